@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Options.h"
+
+// Runs quenteb-sort with parsed options; the result is the exit status.
+int RunSortCommand(const TSortOptions& Options);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "LibRecord.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr std::int32_t LibCapacity = 10000;
+
+using TLibList = std::vector<TLibRecord*>;
+
+// Fills a slot from a line and says whether the line was an entry.
+using TLineParser = std::function<bool(TLibRecord& Slot, std::string_view Text)>;
+
+// Where a load stopped because the table was full: the next entry's file
+// and its line number in that file (from 1).
+struct TCapacityStop {
+    std::string FileName;
+    std::size_t LineNumber = 0;
+};
+
+// The record table and the list of its loaded records. Records stay in their
+// slots; sorting, listing and saving work on the pointers of LibList only.
+class TLibrary {
+public:
+    TLibrary();
+    TLibrary(const TLibrary&) = delete;
+    TLibrary& operator=(const TLibrary&) = delete;
+
+    // Slot 0 is never used; loaded records fill slots 1 to NextIndex - 1.
+    std::vector<TLibRecord> LibData;
+    std::int32_t NextIndex = 1;
+    TLibList LibList;
+
+    std::int32_t Count() const { return NextIndex - 1; }
+
+    // Appends the entries of the files, in order. Throws EInOutError with the
+    // entries read so far kept; stops at the capacity and says where.
+    std::optional<TCapacityStop> Load(const std::vector<std::string>& Paths,
+                                      const TLineParser& Parse = ParseRecord);
+};
+
+struct TLoadResult {
+    std::unique_ptr<TLibrary> Library;
+    std::optional<TCapacityStop> Stop;
+};
+
+// Loads the files into a new library. On an I/O error nothing is returned,
+// so a caller's previous library stays whole.
+TLoadResult LoadLibrary(const std::vector<std::string>& Paths, const TLineParser& Parse = ParseRecord);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Library.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// What listing needs of a list on screen or on a stream.
+class TListView {
+public:
+    virtual ~TListView() = default;
+    virtual void Clear() = 0;
+    virtual void Append(std::string_view Line) = 0;
+};
+
+// 64-bit, so a full library of large files still sums correctly.
+struct TTotals {
+    std::int64_t TotalByte = 0;
+    std::int64_t TotalRef = 0;
+};
+
+// The position right-aligned in four places, a space, and the stored line.
+std::string ListingLine(std::size_t Position, const TLibRecord& Record);
+
+// Refills View with the library in LibList order and sums the totals.
+TTotals List(const TLibList& LibList, TListView& View);
+
+// "#,##0": at least one digit, Separator between groups of three.
+std::string FormatNumber(std::int64_t Value, std::string_view Separator);
+
+// The five figures as shown. An empty library has "-" for both averages.
+struct TLibraryFigures {
+    std::string Count;
+    std::string TotalByte;
+    std::string TotalRef;
+    std::string AverageByte;
+    std::string AverageRef;
+    bool Empty = false;
+};
+
+TLibraryFigures LibraryFigures(std::int32_t Count, const TTotals& Totals, std::string_view Separator);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Library.h"
+
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view EmptyLibraryMessage = "ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。";
+
+// Tells where a load stopped because the library was full.
+std::string CapacityMessage(const TCapacityStop& Stop);

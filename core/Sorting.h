@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Library.h"
+
+#include <cstdint>
+
+// Item order of the key and direction choices.
+enum class TSortKey { No = 0, Byte = 1, Ref = 2, ID = 3, FileName = 4 };
+enum class TSortOrder { Descending = 0, Ascending = 1 };
+
+// Negative puts Item1 first, positive puts Item2 first, zero is equal.
+using TCompareFunc = std::int32_t (*)(const TLibRecord* Item1, const TLibRecord* Item2);
+
+std::int32_t CompareNoDesc(const TLibRecord* Item1, const TLibRecord* Item2);
+std::int32_t CompareNoAsc(const TLibRecord* Item1, const TLibRecord* Item2);
+std::int32_t CompareByteDesc(const TLibRecord* Item1, const TLibRecord* Item2);
+std::int32_t CompareByteAsc(const TLibRecord* Item1, const TLibRecord* Item2);
+std::int32_t CompareRefDesc(const TLibRecord* Item1, const TLibRecord* Item2);
+std::int32_t CompareRefAsc(const TLibRecord* Item1, const TLibRecord* Item2);
+// The text keys compare the first byte only (0..255, an empty text as 0).
+std::int32_t CompareIDDesc(const TLibRecord* Item1, const TLibRecord* Item2);
+std::int32_t CompareIDAsc(const TLibRecord* Item1, const TLibRecord* Item2);
+std::int32_t CompareFileNameDesc(const TLibRecord* Item1, const TLibRecord* Item2);
+std::int32_t CompareFileNameAsc(const TLibRecord* Item1, const TLibRecord* Item2);
+
+// Orders the pointers; entries that compare equal keep their previous order,
+// so sorting by one key and then another gives a two-key order.
+void Sort(TLibList& LibList, TSortKey SortKey, TSortOrder SortOrder);
