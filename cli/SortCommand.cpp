@@ -4,8 +4,7 @@
 #include "Listing.h"
 #include "Messages.h"
 #include "Save.h"
-
-#include <QStringDecoder>
+#include "ShiftJisText.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -24,17 +23,13 @@ public:
     void Append(std::string_view Line) override { Lines.emplace_back(Line); }
 };
 
-// Listed lines are Shift-JIS bytes; each is decoded on its own, so half a
-// character cut off at the end of a line shows as a replacement mark.
 std::string NumberedList(const TLibList& LibList)
 {
     TCollectedLines View;
     List(LibList, View);
-    QStringDecoder Decoder("windows-31j", QStringDecoder::Flag::Stateless);
     std::string Text;
     for (const std::string& Line : View.Lines) {
-        const QString Decoded = Decoder.decode(QByteArrayView(Line.data(), static_cast<qsizetype>(Line.size())));
-        Text += Decoded.toStdString();
+        Text += DecodeShiftJis(Line).toStdString();
         Text += '\n';
     }
     return Text;
@@ -62,7 +57,7 @@ std::string StandardOutput(const TSortOptions& Options, const TLibrary& Library)
 
 int RunSortCommand(const TSortOptions& Options)
 {
-    if (!QStringDecoder("windows-31j").isValid()) {
+    if (!ShiftJisAvailable()) {
         std::cerr << "quenteb-sort: this Qt cannot decode windows-31j (Shift-JIS)\n";
         return ExitIoError;
     }

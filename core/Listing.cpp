@@ -1,22 +1,26 @@
 #include "Listing.h"
 
-#include <cstdio>
+namespace {
 
-std::string ListingLine(std::size_t Position, const TLibRecord& Record)
+void WriteListingLine(std::string& Line, std::size_t Position, const TLibRecord& Record)
 {
-    char Number[24];
-    std::snprintf(Number, sizeof Number, "%4zu ", Position);
-    std::string Line(Number);
+    const std::string Number = std::to_string(Position);
+    Line.assign(Number.size() < 4 ? 4 - Number.size() : 0, ' ');
+    Line += Number;
+    Line += ' ';
     Line += Record.Line.View();
-    return Line;
 }
+
+} // namespace
 
 TTotals List(const TLibList& LibList, TListView& View)
 {
     View.Clear();
     TTotals Totals;
+    std::string Line;  // one buffer for all lines
     for (std::size_t i = 0; i < LibList.size(); ++i) {
-        View.Append(ListingLine(i + 1, *LibList[i]));
+        WriteListingLine(Line, i + 1, *LibList[i]);
+        View.Append(Line);
         Totals.TotalByte += LibList[i]->Byte;
         Totals.TotalRef += LibList[i]->Ref;
     }

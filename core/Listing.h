@@ -20,10 +20,9 @@ struct TTotals {
     std::int64_t TotalRef = 0;
 };
 
-// The position right-aligned in four places, a space, and the stored line.
-std::string ListingLine(std::size_t Position, const TLibRecord& Record);
-
-// Refills View with the library in LibList order and sums the totals.
+// Refills View with the library in LibList order and sums the totals. Each
+// line is the position right-aligned in four places, a space, and the
+// stored line.
 TTotals List(const TLibList& LibList, TListView& View);
 
 // "#,##0": at least one digit, Separator between groups of three.

@@ -1,0 +1,81 @@
+// Load, sort and list a full library of 10,000 entries (about 1 MB).
+#include "Library.h"
+#include "Listing.h"
+#include "Sorting.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+std::string GeneratedListing()
+{
+    static const std::string Path = [] {
+        const std::string File = (std::filesystem::temp_directory_path() / "quenteb-bench-listing.txt").string();
+        std::mt19937 Random(42);
+        std::ofstream Out(File, std::ios::binary);
+        Out << "  No  ID       Date        Byte  Ref T FileName     SoftName\r\n";
+        for (int i = 1; i <= LibCapacity; ++i) {
+            char Line[160];
+            std::snprintf(Line, sizeof Line, "%4d  %c%c%c%05u 91/%02u/%02u %7u %4u B %c%07u.LZH \x8D\x82\x91\xAC\xBF\xB0\xC4 %08u sample title\r\n",
+                          i % 10000, 'A' + static_cast<int>(Random() % 26), 'A' + static_cast<int>(Random() % 26),
+                          'A' + static_cast<int>(Random() % 26), static_cast<unsigned>(Random() % 100000), static_cast<unsigned>(Random() % 12 + 1),
+                          static_cast<unsigned>(Random() % 28 + 1), static_cast<unsigned>(Random() % 10000000),
+                          static_cast<unsigned>(Random() % 10000), 'A' + static_cast<int>(Random() % 26),
+                          static_cast<unsigned>(Random() % 10000000), static_cast<unsigned>(i));
+            Out << Line;
+        }
+        return File;
+    }();
+    return Path;
+}
+
+// Keeps only a byte count, so the time is the core's and not a view's.
+class TDiscard : public TListView {
+public:
+    std::size_t Bytes = 0;
+    void Clear() override { Bytes = 0; }
+    void Append(std::string_view Line) override { Bytes += Line.size(); }
+};
+
+void BM_LoadAndParse(benchmark::State& State)
+{
+    const std::string Path = GeneratedListing();
+    for (auto _ : State) {
+        TLoadResult Loaded = LoadLibrary({Path});
+        benchmark::DoNotOptimize(Loaded.Library->NextIndex);
+    }
+}
+BENCHMARK(BM_LoadAndParse)->Unit(benchmark::kMillisecond);
+
+void BM_Sort(benchmark::State& State)
+{
+    const TLoadResult Loaded = LoadLibrary({GeneratedListing()});
+    const auto Key = static_cast<TSortKey>(State.range(0));
+    for (auto _ : State) {
+        TLibList List = Loaded.Library->LibList;  // every run sorts the reading order
+        Sort(List, Key, TSortOrder::Descending);
+        benchmark::DoNotOptimize(List.data());
+    }
+}
+BENCHMARK(BM_Sort)->DenseRange(0, 4)->ArgName("key")->Unit(benchmark::kMillisecond);
+
+void BM_ListAndTotals(benchmark::State& State)
+{
+    const TLoadResult Loaded = LoadLibrary({GeneratedListing()});
+    TDiscard View;
+    for (auto _ : State) {
+        const TTotals Totals = List(Loaded.Library->LibList, View);
+        benchmark::DoNotOptimize(Totals.TotalByte);
+    }
+}
+BENCHMARK(BM_ListAndTotals)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

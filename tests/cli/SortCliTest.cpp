@@ -1,0 +1,169 @@
+#include "EntryLine.h"
+#include "RunProgram.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string Heading = "  No  ID       Date        Byte  Ref T FileName     SoftName";
+// "ｶﾅ 日本" in Shift-JIS and in UTF-8.
+const std::string KanaKanjiSjis = "\xB6\xC5 \x93\xFA\x96\x7B";
+const std::string KanaKanjiUtf8 = "ｶﾅ 日本";
+
+TRunResult Sort(const std::vector<std::string>& Args) { return RunProgram(QUENTEB_SORT, Args); }
+
+std::string Crlf(const std::vector<std::string>& Lines)
+{
+    std::string Text;
+    for (const std::string& Line : Lines) Text += Line + "\r\n";
+    return Text;
+}
+
+class SortCli : public ::testing::Test {
+protected:
+    TTempDir Dir;
+    const std::string A = EntryLine(1, "AAA", 1500, 7, "B.LZH", KanaKanjiSjis);
+    const std::string B = EntryLine(2, "BBB", 20, 30, "A.LZH", "second");
+    const std::string C = EntryLine(3, "CCC", 4000, 7, "C.LZH", "third");
+    std::string First = Dir.Write("first.txt", Crlf({Heading, A, "", B}));
+    std::string Second = Dir.Write("second.txt", Crlf({Heading, C}));
+};
+
+TEST_F(SortCli, WritesTheSortedListingByDefault)
+{
+    const TRunResult Run = Sort({First, Second});
+    EXPECT_EQ(Run.ExitCode, 0);
+    EXPECT_EQ(Run.Out, Crlf({B, A, C}));  // Ref descending; A and C tie and keep reading order
+    EXPECT_EQ(Run.Err, "");
+}
+
+TEST_F(SortCli, TakesKeyNamesInAnyCaseAndBothDirections)
+{
+    const struct {
+        std::vector<std::string> Options;
+        std::string Expected;
+    } Cases[] = {
+        {{"-k", "FILENAME", "-a"}, Crlf({B, A, C})},
+        {{"--key=byte", "--descending"}, Crlf({C, A, B})},
+        {{"--key", "No", "--ascending"}, Crlf({A, B, C})},
+        {{"-k", "ref", "-a"}, Crlf({A, C, B})},
+        {{"-k", "Id", "-d"}, Crlf({C, B, A})},
+    };
+    for (const auto& Case : Cases) {
+        std::vector<std::string> Args = Case.Options;
+        Args.insert(Args.end(), {First, Second});
+        const TRunResult Run = Sort(Args);
+        EXPECT_EQ(Run.ExitCode, 0) << Case.Options[1];
+        EXPECT_EQ(Run.Out, Case.Expected) << Case.Options[1];
+    }
+}
+
+TEST_F(SortCli, ListsNumberedLinesInUtf8)
+{
+    const std::string Cut = EntryLine(4, "DDD", 1, 1, "D.LZH", std::string(47, ' ') + "\x93\xFA");  // 101 bytes
+    const std::string Third = Dir.Write("third.txt", Crlf({Cut}));
+    const TRunResult Run = Sort({"--list", "-k", "No", "-a", First, Third});
+    EXPECT_EQ(Run.ExitCode, 0);
+    const std::string Utf8A = EntryLine(1, "AAA", 1500, 7, "B.LZH", KanaKanjiUtf8);
+    EXPECT_EQ(Run.Out, "   1 " + Utf8A + "\n   2 " + B + "\n   3 " + Cut.substr(0, 99) + "\xEF\xBF\xBD\n");
+}
+
+TEST_F(SortCli, PrintsTheFiveFigures)
+{
+    const TRunResult Run = Sort({"--figures", First, Second});
+    EXPECT_EQ(Run.ExitCode, 0);
+    EXPECT_EQ(Run.Out, "ﾃﾞｰﾀ数\t3\nByte合計\t5,520\nRef合計\t44\nByte平均\t1,840\nRef平均\t14\n");
+}
+
+TEST_F(SortCli, ReportsAnEmptyLibrary)
+{
+    const TRunResult Run = Sort({"--figures", Dir.Write("none.txt", Crlf({Heading, "text"}))});
+    EXPECT_EQ(Run.ExitCode, 0);
+    EXPECT_EQ(Run.Out, "ﾃﾞｰﾀ数\t0\nByte合計\t0\nRef合計\t0\nByte平均\t-\nRef平均\t-\n");
+    EXPECT_EQ(Run.Err, "ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。\n");
+}
+
+TEST_F(SortCli, SavesToAnOutputFile)
+{
+    const std::string Out = Dir.Write("out.txt", "old");
+    const TRunResult Run = Sort({"-o", Out, First, Second});
+    EXPECT_EQ(Run.ExitCode, 0);
+    EXPECT_EQ(Run.Out, "");
+    EXPECT_EQ(Dir.Read("out.txt"), Crlf({B, A, C}));
+}
+
+TEST_F(SortCli, AnIoErrorWritesNothingAndKeepsTheOutputFile)
+{
+    const std::string Out = Dir.Write("out.txt", "old");
+    const std::string Missing = Dir.Path("missing.txt");
+    const TRunResult Run = Sort({"--output", Out, First, Missing});
+    EXPECT_EQ(Run.ExitCode, 1);
+    EXPECT_EQ(Run.Out, "");
+    EXPECT_EQ(Run.Err, "quenteb-sort: " + Missing + ": ﾌｧｲﾙが見つかりません\n");
+    EXPECT_EQ(Dir.Read("out.txt"), "old");
+
+    const TRunResult Unwritable = Sort({"-o", Dir.Path("no-folder/out.txt"), First});
+    EXPECT_EQ(Unwritable.ExitCode, 1);
+    EXPECT_EQ(Unwritable.Err, "quenteb-sort: " + Dir.Path("no-folder/out.txt") + ": ﾌｧｲﾙが見つかりません\n");
+}
+
+TEST_F(SortCli, StopsAtTheCapacityAndSaysWhere)
+{
+    std::vector<std::string> Lines;
+    for (int i = 1; i <= 10000; ++i) Lines.push_back(EntryLine(i % 1000, "ID", i, 1));
+    const std::string Full = Dir.Write("full.txt", Crlf(Lines));
+    const TRunResult Run = Sort({"-k", "no", Full, First});
+    EXPECT_EQ(Run.ExitCode, 3);
+    EXPECT_EQ(std::count(Run.Out.begin(), Run.Out.end(), '\n'), 10000);
+    EXPECT_EQ(Run.Err, "quenteb-sort: ﾃﾞｰﾀ数が上限の 10,000 件に達したため、" + First + " の 2 行目で読込みを中止しました。\n");
+}
+
+TEST(SortCliUsage, RejectsBadUseAndHelpsOnRequest)
+{
+    const std::vector<std::vector<std::string>> Bad = {
+        {},
+        {"--bogus", "f"},
+        {"-k", "Size", "f"},
+        {"-k"},
+        {"--list", "--figures", "f"},
+        {"--list=yes", "f"},
+    };
+    for (const auto& Args : Bad) {
+        const TRunResult Run = Sort(Args);
+        EXPECT_EQ(Run.ExitCode, 2) << (Args.empty() ? "" : Args[0]);
+        EXPECT_EQ(Run.Out, "");
+        EXPECT_NE(Run.Err.find("usage: quenteb-sort"), std::string::npos);
+    }
+    const TRunResult Help = Sort({"--help"});
+    EXPECT_EQ(Help.ExitCode, 0);
+    EXPECT_EQ(Help.Out.rfind("usage: quenteb-sort", 0), 0u);
+}
+
+TEST(SortCliSample, ListsTheBundledSampleByRefDescending)
+{
+    const TRunResult Run = Sort({"--list", EXAMPLES_DIR "/library1.txt", EXAMPLES_DIR "/library2.txt"});
+    EXPECT_EQ(Run.ExitCode, 0);
+    std::istringstream Lines(Run.Out);
+    std::string Line;
+    int Position = 0;
+    int PreviousRef = 1 << 30;
+    while (std::getline(Lines, Line)) {
+        ++Position;
+        char Number[16];
+        std::snprintf(Number, sizeof Number, "%4d ", Position);
+        ASSERT_EQ(Line.substr(0, 5), Number);
+        const int Ref = std::stoi(Line.substr(5 + 32, 4));  // ASCII up to the Ref column
+        EXPECT_LE(Ref, PreviousRef) << Line;
+        PreviousRef = Ref;
+    }
+    EXPECT_EQ(Position, 46);
+}
+
+} // namespace

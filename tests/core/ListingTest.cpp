@@ -1,0 +1,100 @@
+#include "EntryLine.h"
+#include "LibraryOf.h"
+#include "Listing.h"
+#include "Messages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TCollected : public TListView {
+public:
+    std::vector<std::string> Lines{"left over from before"};
+    void Clear() override { Lines.clear(); }
+    void Append(std::string_view Line) override { Lines.emplace_back(Line); }
+};
+
+TEST(List, NumbersTheEntriesInListOrderAndSumsThem)
+{
+    auto Library = LibraryOf({EntryLine(1, "A", 100, 5), EntryLine(2, "B", 200, -9), EntryLine(3, "C", 301, 1)});
+    std::swap(Library->LibList[0], Library->LibList[2]);
+    TCollected View;
+    const TTotals Totals = List(Library->LibList, View);
+    EXPECT_EQ(View.Lines, (std::vector<std::string>{"   1 " + EntryLine(3, "C", 301, 1), "   2 " + EntryLine(2, "B", 200, -9),
+                                                    "   3 " + EntryLine(1, "A", 100, 5)}));
+    EXPECT_EQ(Totals.TotalByte, 601);
+    EXPECT_EQ(Totals.TotalRef, -3);
+}
+
+TEST(List, WidensPositionsPastFourDigitsAndListsNothingForAnEmptyLibrary)
+{
+    TLibRecord Record;
+    Record.Line.Assign("entry");
+    TCollected View;
+    List(TLibList(10000, &Record), View);
+    EXPECT_EQ(View.Lines[8], "   9 entry");
+    EXPECT_EQ(View.Lines[998], " 999 entry");
+    EXPECT_EQ(View.Lines[999], "1000 entry");
+    EXPECT_EQ(View.Lines[9999], "10000 entry");
+
+    const TTotals Totals = List({}, View);
+    EXPECT_TRUE(View.Lines.empty());
+    EXPECT_EQ(Totals.TotalByte, 0);
+}
+
+TEST(FormatNumber, GroupsThousandsWithTheGivenSeparator)
+{
+    const struct {
+        std::int64_t Value;
+        std::string_view Separator;
+        std::string Expected;
+    } Cases[] = {
+        {0, ",", "0"},
+        {999, ",", "999"},
+        {1000, ",", "1,000"},
+        {1234567, ",", "1,234,567"},
+        {-999, ",", "-999"},
+        {-1234, ",", "-1,234"},
+        {1234567, ".", "1.234.567"},
+        {1234567, "\xE2\x80\xAF", "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567"},  // narrow no-break space
+        {std::numeric_limits<std::int64_t>::min(), ",", "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& Case : Cases) EXPECT_EQ(FormatNumber(Case.Value, Case.Separator), Case.Expected) << Case.Value;
+}
+
+TEST(LibraryFigures, ShowsCountTotalsAndIntegerAverages)
+{
+    const struct {
+        std::int32_t Count;
+        TTotals Totals;
+        TLibraryFigures Expected;
+    } Cases[] = {
+        {3, {601, 10}, {"3", "601", "10", "200", "3", false}},
+        {2, {-7, -1001}, {"2", "-7", "-1,001", "-3", "-500", false}},  // truncated toward zero
+        {0, {0, 0}, {"0", "0", "0", "-", "-", true}},
+        // 10,000 files of the largest size overflow 32 bits.
+        {10000, {99'999'990'000, 0}, {"10,000", "99,999,990,000", "0", "9,999,999", "0", false}},
+    };
+    for (const auto& Case : Cases) {
+        const TLibraryFigures Figures = LibraryFigures(Case.Count, Case.Totals, ",");
+        EXPECT_EQ(Figures.Count, Case.Expected.Count);
+        EXPECT_EQ(Figures.TotalByte, Case.Expected.TotalByte);
+        EXPECT_EQ(Figures.TotalRef, Case.Expected.TotalRef);
+        EXPECT_EQ(Figures.AverageByte, Case.Expected.AverageByte);
+        EXPECT_EQ(Figures.AverageRef, Case.Expected.AverageRef);
+        EXPECT_EQ(Figures.Empty, Case.Expected.Empty);
+    }
+}
+
+TEST(CapacityMessage, NamesTheFileAndTheLine)
+{
+    EXPECT_EQ(CapacityMessage({"/data/lib2.txt", 42}),
+              "ﾃﾞｰﾀ数が上限の 10,000 件に達したため、/data/lib2.txt の 42 行目で読込みを中止しました。");
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#include "EntryLine.h"
+#include "LibRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+struct TConversionCase {
+    std::string Text;
+    std::optional<std::int32_t> Expected;
+};
+
+TEST(StrToInt, FollowsTheRuntimeRule)
+{
+    const TConversionCase Cases[] = {
+        {"   7", 7},
+        {"7   ", std::nullopt},  // trailing spaces fail
+        {"-12", -12},
+        {"+12", 12},
+        {"$1F", 31},
+        {"$1f", 31},
+        {"  $ff", 255},
+        {"-$1F", std::nullopt},  // a sign and "$" are not combined
+        {"$", std::nullopt},
+        {"$G", std::nullopt},
+        {"", std::nullopt},
+        {"    ", std::nullopt},
+        {"-", std::nullopt},
+        {"+", std::nullopt},
+        {"\t7", std::nullopt},  // only spaces are skipped
+        {"1\t2", std::nullopt},
+        {"12a", std::nullopt},
+        {"0", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"-2147483648", -2147483647 - 1},
+        {"-2147483649", std::nullopt},
+        {"$7FFFFFFF", 2147483647},
+        {"$80000000", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+    };
+    for (const auto& Case : Cases) EXPECT_EQ(StrToInt(Case.Text), Case.Expected) << '"' << Case.Text << '"';
+}
+
+TEST(ParseRecord, FillsEveryColumnFromItsPositions)
+{
+    // SoftName is 30 bytes wide and a line is kept to 100 bytes.
+    const std::string Title = "\x8D\x82\x91\xAC\xBF\xB0\xC4 title that runs well past the end of its column";
+    const std::string Text = EntryLine(12, "PCS00012", 123456, 27, "QSORT   .LZH", Title, "91/04/12", "B");
+    TLibRecord Slot;
+    ASSERT_TRUE(ParseRecord(Slot, Text));
+    EXPECT_EQ(Slot.Line.View(), Text.substr(0, 100));
+    EXPECT_EQ(Slot.No, 12);
+    EXPECT_EQ(Slot.ID.View(), "PCS00012");
+    EXPECT_EQ(Slot.Date.View(), "91/04/12");
+    EXPECT_EQ(Slot.Byte, 123456);
+    EXPECT_EQ(Slot.Ref, 27);
+    EXPECT_EQ(Slot.T.View(), "B");
+    EXPECT_EQ(Slot.FileName.View(), "QSORT   .LZH");
+    EXPECT_EQ(Slot.SoftName.View(), Title.substr(0, 30));
+}
+
+TEST(ParseRecord, ShortLinesLeaveTheLaterColumnsEmpty)
+{
+    const std::string Full = EntryLine(1, "ID", 10, 5, "NAME.TXT", "soft");
+    struct {
+        std::size_t Length;
+        bool Accepted;
+        std::string_view T, FileName, SoftName;
+    } const Cases[] = {
+        {32, false, "", "", ""},  // the Ref column is empty
+        {33, false, "", "", ""},  // "   5" cut to "   " is spaces only
+        {36, true, "", "", ""},
+        {38, true, "B", "", ""},
+        {45, true, "B", "NAME.T", ""},
+        {52, true, "B", "NAME.TXT    ", ""},
+        {53, true, "B", "NAME.TXT    ", "s"},
+    };
+    for (const auto& Case : Cases) {
+        TLibRecord Slot;
+        const std::string Text = Full.substr(0, Case.Length);
+        EXPECT_EQ(ParseRecord(Slot, Text), Case.Accepted) << Case.Length;
+        EXPECT_EQ(Slot.T.View(), Case.T) << Case.Length;
+        EXPECT_EQ(Slot.FileName.View(), Case.FileName) << Case.Length;
+        EXPECT_EQ(Slot.SoftName.View(), Case.SoftName) << Case.Length;
+    }
+    TLibRecord Slot;
+    const std::string Shortest = "   1" + std::string(20, ' ') + "      0" + " " + "5";  // 33 bytes
+    EXPECT_TRUE(ParseRecord(Slot, Shortest));
+    EXPECT_EQ(Slot.Ref, 5);
+}
+
+TEST(ParseRecord, RejectedLinesLeaveTheSlotCleared)
+{
+    const std::string Rejected[] = {
+        "  No  ID       Date        Byte  Ref T FileName     SoftName",
+        std::string(82, '-'),
+        "",
+        EntryLine(4, "NEW", 100, 1).replace(30, 1, "x"),  // Byte column spoiled, No already read
+        EntryLine(4, "NEW", 100, 1).replace(34, 1, "\t"),  // Ref column holds a tab
+    };
+    for (const std::string& Text : Rejected) {
+        TLibRecord Filled;
+        ASSERT_TRUE(ParseRecord(Filled, EntryLine(3, "OLD", 99, 9, "OLD.LZH", "old")));
+        EXPECT_FALSE(ParseRecord(Filled, Text)) << Text;
+        EXPECT_EQ(Filled.Line.View(), "");
+        EXPECT_EQ(Filled.ID.View(), "");
+        EXPECT_EQ(Filled.FileName.View(), "");
+        EXPECT_EQ(Filled.SoftName.View(), "");
+        EXPECT_EQ(Filled.No, 0);
+        EXPECT_EQ(Filled.Byte, 0);
+        EXPECT_EQ(Filled.Ref, 0);
+    }
+}
+
+TEST(ParseRecord, CountsBytesSoAFieldMayHoldHalfACharacter)
+{
+    // A double-byte character at positions 14-15 straddles the end of the ID column.
+    std::string Text = EntryLine(1, "ABCDEFG", 10, 5);
+    Text[13] = '\x93';
+    Text[14] = '\xFA';
+    TLibRecord Slot;
+    ASSERT_TRUE(ParseRecord(Slot, Text));
+    EXPECT_EQ(Slot.ID.View(), "ABCDEFG\x93");
+}
+
+TEST(ParseRecord, KeepsALineFeedAsAnOrdinaryByte)
+{
+    const std::string Text = EntryLine(1, "A", 10, 5, "F.TXT", "one\ntwo");
+    TLibRecord Slot;
+    ASSERT_TRUE(ParseRecord(Slot, Text));
+    EXPECT_EQ(Slot.SoftName.View(), "one\ntwo");
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+#include "EntryLine.h"
+#include "InOutError.h"
+#include "LibraryOf.h"
+#include "Save.h"
+#include "Sorting.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string LongTitle(90, 'L');
+
+std::unique_ptr<TLibrary> Sample()
+{
+    return LibraryOf({"heading", EntryLine(1, "A", 10, 3), EntryLine(2, "B", 20, 1, "LONG.TXT", LongTitle),
+                      EntryLine(3, "C", 30, 2, "\x8A\xBF.LZH", "\xB6\xC5 \x93\xFA\x96\x7B")});
+}
+
+int ErrorCodeOfSave(const TLibList& LibList, const std::string& Path)
+{
+    try {
+        Save(LibList, Path);
+    } catch (const EInOutError& Error) {
+        return Error.ErrorCode();
+    }
+    return 0;
+}
+
+mode_t ModeOf(const std::string& Path)
+{
+    struct stat Info;
+    return ::stat(Path.c_str(), &Info) == 0 ? Info.st_mode & 07777 : 0;
+}
+
+TEST(Save, WritesTheStoredLinesInListOrderAndReadsBackTheSame)
+{
+    TTempDir Dir;
+    auto Library = Sample();
+    Sort(Library->LibList, TSortKey::Ref, TSortOrder::Descending);
+    const std::string Path = Dir.Path("saved.txt");
+    Save(Library->LibList, Path);
+
+    const std::string Expected = EntryLine(1, "A", 10, 3) + "\r\n" + EntryLine(3, "C", 30, 2, "\x8A\xBF.LZH", "\xB6\xC5 \x93\xFA\x96\x7B") +
+                                 "\r\n" + EntryLine(2, "B", 20, 1, "LONG.TXT", LongTitle).substr(0, 100) + "\r\n";
+    EXPECT_EQ(Dir.Read("saved.txt"), Expected);
+
+    const TLoadResult Again = LoadLibrary({Path});
+    ASSERT_EQ(Again.Library->Count(), 3);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(Again.Library->LibList[i]->Line.View(), Library->LibList[i]->Line.View());
+
+    // Another order saved over the first file.
+    Sort(Library->LibList, TSortKey::No, TSortOrder::Ascending);
+    Save(Library->LibList, Path);
+    EXPECT_EQ(Dir.Read("saved.txt").substr(0, 5), "   1 ");
+    EXPECT_EQ(Dir.EntryCount(), 1u);
+}
+
+TEST(Save, AnEmptyLibraryGivesAnEmptyFile)
+{
+    TTempDir Dir;
+    const std::string Path = Dir.Write("old.txt", "old content");
+    Save({}, Path);
+    EXPECT_EQ(Dir.Read("old.txt"), "");
+}
+
+TEST(Save, KeepsTheModeOfAReplacedFileAndGivesNewFilesTheUsualOne)
+{
+    TTempDir Dir;
+    auto Library = Sample();
+    const std::string Existing = Dir.Write("existing.txt", "old");
+    ASSERT_EQ(::chmod(Existing.c_str(), 0640), 0);
+    Save(Library->LibList, Existing);
+    EXPECT_EQ(ModeOf(Existing), 0640u);
+
+    const mode_t Mask = ::umask(022);
+    Save(Library->LibList, Dir.Path("new.txt"));
+    ::umask(Mask);
+    EXPECT_EQ(ModeOf(Dir.Path("new.txt")), 0644u);
+}
+
+TEST(Save, ThroughASymbolicLinkReplacesTheLinkedFileAndKeepsTheLink)
+{
+    TTempDir Dir;
+    auto Library = Sample();
+    fs::create_directory(Dir.Path("real"));
+    Dir.Write("real/list.txt", "old");
+    fs::create_symlink("real/list.txt", Dir.Path("link.txt"));
+
+    Save(Library->LibList, Dir.Path("link.txt"));
+    EXPECT_TRUE(fs::is_symlink(Dir.Path("link.txt")));
+    EXPECT_EQ(Dir.Read("real/list.txt"), ListingContent(Library->LibList));
+}
+
+TEST(Save, WritesIntoAPipeInsteadOfReplacingIt)
+{
+    TTempDir Dir;
+    auto Library = Sample();
+    const std::string Fifo = Dir.Path("pipe");
+    ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+    std::string Received;
+    std::thread Reader([&] { Received = TTempDir::ReadFile(Fifo); });
+    Save(Library->LibList, Fifo);
+    Reader.join();
+    EXPECT_EQ(Received, ListingContent(Library->LibList));
+    EXPECT_TRUE(fs::is_fifo(Fifo));
+}
+
+TEST(Save, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)
+{
+    TTempDir Dir;
+    auto Library = Sample();
+    const std::string Plain = Dir.Write("plain.txt", "keep me");
+    EXPECT_EQ(ErrorCodeOfSave(Library->LibList, Dir.Path("no-folder/out.txt")), 2);
+    EXPECT_EQ(ErrorCodeOfSave(Library->LibList, Plain + "/out.txt"), 3);
+    EXPECT_EQ(Dir.Read("plain.txt"), "keep me");
+    EXPECT_EQ(Dir.EntryCount(), 1u);
+}
+
+TEST(Save, ADiskFullErrorLeavesTheOldFileAsItWas)
+{
+    TTempDir Dir;
+    const std::string Old = "old listing\r\n";
+    const std::string Path = Dir.Write("list.txt", Old);
+    auto Library = Sample();
+
+    // A file-size limit stands in for a full disk; it is set in a child so
+    // the test process keeps its own limits.
+    const pid_t Child = ::fork();
+    ASSERT_NE(Child, -1);
+    if (Child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit Limit{50, 50};
+        ::setrlimit(RLIMIT_FSIZE, &Limit);
+        ::_exit(ErrorCodeOfSave(Library->LibList, Path));
+    }
+    int Status = 0;
+    ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+    ASSERT_TRUE(WIFEXITED(Status));
+    EXPECT_EQ(WEXITSTATUS(Status), 101);
+    EXPECT_EQ(Dir.Read("list.txt"), Old);
+    EXPECT_EQ(Dir.EntryCount(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// One listing entry in its fixed columns; texts are bytes as they would
+// stand in a Shift-JIS file.
+inline std::string EntryLine(int No, const std::string& ID, int Byte, int Ref, const std::string& FileName = "FILE.LZH",
+                             const std::string& SoftName = "title", const std::string& Date = "91/04/12",
+                             const std::string& T = "B")
+{
+    char Text[256];
+    std::snprintf(Text, sizeof Text, "%4d  %-8s %-8s %7d %4d %-1s %-12s %s", No, ID.c_str(), Date.c_str(), Byte, Ref,
+                  T.c_str(), FileName.c_str(), SoftName.c_str());
+    return Text;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Library.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A library holding the entries of the given lines, in order, as a load
+// would leave it.
+inline std::unique_ptr<TLibrary> LibraryOf(const std::vector<std::string>& Lines)
+{
+    auto Library = std::make_unique<TLibrary>();
+    for (const std::string& Line : Lines) {
+        TLibRecord& Slot = Library->LibData[static_cast<std::size_t>(Library->NextIndex)];
+        if (!ParseRecord(Slot, Line)) continue;
+        Library->LibList.push_back(&Slot);
+        ++Library->NextIndex;
+    }
+    return Library;
+}
