@@ -1,0 +1,485 @@
+#include "ApplicationTitle.h"
+#include "EntryLine.h"
+#include "Main.h"
+#include "ScriptedDialogs.h"
+#include "TempDir.h"
+#include "controls/TBitBtn.h"
+#include "controls/TListBox.h"
+#include "controls/TRadioGroup.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+const std::string Heading = "  No  ID       Date        Byte  Ref T FileName     SoftName";
+const std::string A = EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "\xB6\xC5 \x93\xFA\x96\x7B");  // "ｶﾅ 日本"
+const std::string B = EntryLine(2, "GCB00002", 20, 30, "A.LZH", "second");
+const std::string C = EntryLine(3, "MYP00003", 4000, 12, "C.LZH", "third");
+
+std::string Crlf(const std::vector<std::string>& Lines)
+{
+    std::string Text;
+    for (const std::string& Line : Lines) Text += Line + "\r\n";
+    return Text;
+}
+
+QString Q(const std::string& Path) { return QString::fromStdString(Path); }
+
+const QColor clRed(0xFF, 0, 0);
+const QColor clGreen(0, 0x80, 0);
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TTempDir> Dir;
+    std::unique_ptr<TScriptedDialogs> Dialogs;
+    std::unique_ptr<TForm1> Form;
+    QString First, Second;
+
+    template <typename T>
+    T* Control(const char* Name)
+    {
+        T* Found = Form->findChild<T*>(QString::fromLatin1(Name));
+        if (!Found) qFatal("no control %s", Name);
+        return Found;
+    }
+
+    QStringList Listed()
+    {
+        QStringList Lines;
+        auto* List = Control<TListBox>("ListBox1");
+        for (int i = 0; i < List->count(); ++i) Lines << List->item(i)->text();
+        return Lines;
+    }
+
+    // The entries listed, by letter, in list order.
+    QString Order()
+    {
+        QString Letters;
+        for (const QString& Line : Listed()) Letters += Line.contains("PCS") ? 'A' : Line.contains("GCB") ? 'B' : 'C';
+        return Letters;
+    }
+
+    QStringList Figures()
+    {
+        QStringList Texts;
+        for (const char* Name : {"Label16", "Label17", "Label18", "Label19", "Label20"})
+            Texts << Control<QLabel>(Name)->text();
+        return Texts;
+    }
+
+    void ReadFiles(const QStringList& Paths)
+    {
+        Dialogs->OpenAnswers.append(Paths);
+        Control<TBitBtn>("BitBtn1")->click();
+    }
+
+    void Choose(const char* Group, int Item)
+    {
+        Control<TRadioGroup>(Group)->findChildren<QRadioButton*>().at(Item)->click();
+    }
+
+    QColor Background(const char* Name)
+    {
+        auto* Label = Control<QLabel>(Name);
+        return Label->autoFillBackground() ? Label->palette().color(QPalette::Window) : QColor();
+    }
+
+    QString Saved()
+    {
+        const std::string Path = Dir->Path("saved.txt");
+        Dialogs->SaveAnswers.append(Q(Path));
+        Control<TBitBtn>("BitBtn2")->click();
+        return QString::fromLatin1(TTempDir::ReadFile(Path));
+    }
+
+private slots:
+    void init()
+    {
+        Dir = std::make_unique<TTempDir>();
+        First = Q(Dir->Write("first.txt", Crlf({Heading, A, "", B})));
+        Second = Q(Dir->Write("second.txt", Crlf({Heading, C})));
+        Dialogs = std::make_unique<TScriptedDialogs>();
+        Form = std::make_unique<TForm1>(*Dialogs);
+        Form->show();
+        QApplication::setActiveWindow(Form.get());
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    void cleanup()
+    {
+        Form.reset();
+        Dialogs.reset();
+        Dir.reset();
+    }
+
+    void controlsStartAsDrawnUp_data()
+    {
+        QTest::addColumn<QString>("Kind");
+        QTest::addColumn<QString>("Parent");
+        QTest::addColumn<QRect>("Geometry");
+        QTest::addColumn<QString>("Caption");
+        QTest::addColumn<bool>("Enabled");
+        QTest::addColumn<bool>("Visible");
+        QTest::addColumn<int>("FontPixels");
+
+        const auto Row = [](const char* Name, const char* Kind, const char* Parent, QRect Geometry, const char* Caption,
+                            bool Enabled = true, bool Visible = true, int FontPixels = 16) {
+            QTest::newRow(Name) << Kind << Parent << Geometry << QString::fromUtf8(Caption) << Enabled << Visible
+                                << FontPixels;
+        };
+        Row("Label2", "QLabel", "TForm1", {0, 8, 48, 18}, "SortNo");
+        Row("Label3", "QLabel", "TForm1", {56, 8, 16, 18}, "No");
+        Row("Label4", "QLabel", "TForm1", {112, 8, 16, 18}, "ID");
+        Row("Label5", "QLabel", "TForm1", {176, 8, 32, 18}, "Date");
+        Row("Label6", "QLabel", "TForm1", {248, 8, 32, 18}, "Byte");
+        Row("Label7", "QLabel", "TForm1", {304, 8, 24, 18}, "Ref");
+        Row("Label8", "QLabel", "TForm1", {336, 8, 8, 18}, "T");
+        Row("Label9", "QLabel", "TForm1", {368, 8, 64, 18}, "FileName");
+        Row("Label10", "QLabel", "TForm1", {480, 8, 64, 18}, "SoftName");
+        Row("ListBox1", "TListBox", "TForm1", {0, 24, 705, 220}, "");
+        Row("RadioGroup1", "TRadioGroup", "TForm1", {4, 256, 101, 137}, "ｿｰﾄｷｰ: No|Byte|Ref|ID|FileName");
+        Row("RadioGroup2", "TRadioGroup", "TForm1", {112, 256, 73, 137}, "ｿｰﾄ方法: 降順|昇順");
+        Row("GroupBox1", "QGroupBox", "TForm1", {192, 255, 81, 138}, "ﾌｧｲﾙ");
+        Row("BitBtn1", "TBitBtn", "GroupBox1", {8, 32, 65, 25}, "読込み");
+        Row("BitBtn2", "TBitBtn", "GroupBox1", {8, 88, 65, 25}, "書込み", false);
+        Row("GroupBox3", "QGroupBox", "TForm1", {280, 255, 345, 138}, "ﾗｲﾌﾞﾗﾘ情報");
+        Row("Label11", "QLabel", "GroupBox3", {9, 32, 48, 18}, "ﾃﾞｰﾀ数");
+        Row("Label14", "QLabel", "GroupBox3", {9, 64, 64, 18}, "Byte平均");
+        Row("Label15", "QLabel", "GroupBox3", {9, 96, 56, 18}, "Ref平均");
+        Row("Label16", "QLabel", "GroupBox3", {88, 32, 41, 18}, "");
+        Row("Label19", "QLabel", "GroupBox3", {88, 64, 65, 18}, "");
+        Row("Label20", "QLabel", "GroupBox3", {88, 96, 73, 18}, "");
+        Row("Label12", "QLabel", "GroupBox3", {160, 32, 64, 18}, "Byte合計");
+        Row("Label17", "QLabel", "GroupBox3", {232, 32, 8, 18}, "");
+        Row("Label13", "QLabel", "GroupBox3", {160, 64, 56, 18}, "Ref合計");
+        Row("Label18", "QLabel", "GroupBox3", {232, 64, 8, 18}, "");
+        Row("ExitBtn", "TBitBtn", "TForm1", {630, 351, 67, 34}, "終了", true, true, 12);
+        Row("BitBtn3", "TBitBtn", "TForm1", {632, 288, 65, 33}, "ソート", false, true, 12);
+        Row("ListBox2", "TListBox", "TForm1", {184, 128, 193, 65}, "", true, false, 12);
+    }
+
+    void controlsStartAsDrawnUp()
+    {
+        QFETCH(QString, Kind);
+        QFETCH(QString, Parent);
+        QFETCH(QRect, Geometry);
+        QFETCH(QString, Caption);
+        QFETCH(bool, Enabled);
+        QFETCH(bool, Visible);
+        QFETCH(int, FontPixels);
+
+        auto* Widget = Control<QWidget>(QTest::currentDataTag());
+        QCOMPARE(QString::fromLatin1(Widget->metaObject()->className()), Kind);
+        QCOMPARE(Widget->parentWidget()->objectName(), Parent);
+        if (auto* List = qobject_cast<TListBox*>(Widget); List && List->IntegralHeight()) {
+            // Shrunk to whole lines inside the style's frame.
+            const int Frame = 2 * List->frameWidth();
+            Geometry.setHeight(Frame + (Geometry.height() - Frame) / List->ItemHeight() * List->ItemHeight());
+        }
+        QCOMPARE(Widget->geometry(), Geometry);
+        QString Shown;
+        if (auto* Label = qobject_cast<QLabel*>(Widget)) Shown = Label->text();
+        else if (auto* Group = qobject_cast<TRadioGroup*>(Widget)) Shown = Group->title() + ": " + Group->Items().join('|');
+        else if (auto* Box = qobject_cast<QGroupBox*>(Widget)) Shown = Box->title();
+        else if (auto* Button = qobject_cast<QAbstractButton*>(Widget)) Shown = Button->text();
+        else if (auto* List = qobject_cast<TListBox*>(Widget)) QCOMPARE(List->count(), 0);
+        QCOMPARE(Shown, Caption);
+        QCOMPARE(Widget->isEnabled(), Enabled);
+        QCOMPARE(Widget->isVisible(), Visible);
+        QCOMPARE(Widget->font().pixelSize(), FontPixels);
+        if (Kind == "QLabel") {
+            const QColor Expected = Widget->objectName() == "Label7" ? clRed : Form->palette().color(QPalette::Window);
+            QCOMPARE(Background(QTest::currentDataTag()), Expected);
+        }
+    }
+
+    void windowStartsAsDrawnUp()
+    {
+        QCOMPARE(Form->windowTitle(), QStringLiteral("Quenteb Ver1.00"));
+        QCOMPARE(Form->pos(), QPoint(44, 106));
+        QCOMPARE(Form->size(), QSize(711, 408));
+        QCOMPARE(Form->font().pixelSize(), 12);
+        QCOMPARE(Control<TRadioGroup>("RadioGroup1")->ItemIndex(), 2);
+        QCOMPARE(Control<TRadioGroup>("RadioGroup2")->ItemIndex(), 0);
+        QCOMPARE(Control<TListBox>("ListBox1")->ItemHeight(), 18);
+        QCOMPARE(Control<TListBox>("ListBox1")->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(Control<TBitBtn>("ExitBtn")->Kind(), TBitBtn::bkCancel);
+        QCOMPARE(Control<TBitBtn>("BitBtn3")->Kind(), TBitBtn::bkYes);
+        QVERIFY(Control<TBitBtn>("BitBtn1")->icon().isNull());
+    }
+
+    void tabOrderFollowsTheForm()
+    {
+        const QStringList Expected = {"RadioGroup1", "RadioGroup2", "ExitBtn", "GroupBox1", "BitBtn1", "BitBtn2",
+                                      "ListBox1",    "GroupBox3",   "ListBox2", "BitBtn3"};
+        QStringList Seen;
+        QWidget* Widget = Form.get();
+        do {
+            Widget = Widget->nextInFocusChain();
+            // A radio button stands for its group.
+            QWidget* Named = qobject_cast<QRadioButton*>(Widget) ? Widget->parentWidget() : Widget;
+            if (Expected.contains(Named->objectName()) && !Seen.contains(Named->objectName()))
+                Seen << Named->objectName();
+        } while (Widget != Form.get());
+        QCOMPARE(Seen, Expected);
+    }
+
+    void readListsTwoFilesAndShowsTheFigures()
+    {
+        ReadFiles({First, Second});
+        QCOMPARE(Listed(), QStringList({"   1 " + Q(B), "   2 " + Q(C),
+                                        "   3 " + Q(EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本"))}));
+        // Five figures with the locale's separator (the tests run in German).
+        QCOMPARE(Figures(), QStringList({"3", "5.520", "49", "1.840", "16"}));
+        QCOMPARE(Control<QLabel>("Label17")->width(), Control<QLabel>("Label17")->sizeHint().width());
+        QVERIFY(Control<TBitBtn>("BitBtn2")->isEnabled());
+        QVERIFY(Control<TBitBtn>("BitBtn3")->isEnabled());
+        QVERIFY(Dialogs->Messages.isEmpty());
+        QCOMPARE(Control<TListBox>("ListBox2")->count(), 2);
+        QVERIFY(!Control<TListBox>("ListBox1")->testAttribute(Qt::WA_SetCursor));
+    }
+
+    void sortOrdersByTheSelectedKeyAndDirection_data()
+    {
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<int>("Direction");
+        QTest::addColumn<QString>("Expected");
+        const char* Keys[] = {"No", "Byte", "Ref", "ID", "FileName"};
+        const char* Descending[] = {"CBA", "CAB", "BCA", "ACB", "CAB"};
+        const char* Ascending[] = {"ABC", "BAC", "ACB", "BCA", "BAC"};
+        for (int Key = 0; Key < 5; ++Key) {
+            QTest::addRow("%s descending", Keys[Key]) << Key << 0 << Descending[Key];
+            QTest::addRow("%s ascending", Keys[Key]) << Key << 1 << Ascending[Key];
+        }
+    }
+
+    void sortOrdersByTheSelectedKeyAndDirection()
+    {
+        QFETCH(int, Key);
+        QFETCH(int, Direction);
+        QFETCH(QString, Expected);
+        ReadFiles({First, Second});
+        const QStringList FiguresAfterRead = Figures();
+        Choose("RadioGroup1", Key);
+        Choose("RadioGroup2", Direction);
+        Control<TBitBtn>("BitBtn3")->click();
+        QCOMPARE(Order(), Expected);
+        QVERIFY(Listed().first().startsWith("   1 "));
+        QCOMPARE(Figures(), FiguresAfterRead);
+        QVERIFY(!Control<TBitBtn>("BitBtn3")->testAttribute(Qt::WA_SetCursor));
+    }
+
+    void choosingAKeyRecoloursTheHeadingsButDoesNotSort_data()
+    {
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<int>("Direction");
+        QTest::addColumn<QString>("Coloured");
+        QTest::addColumn<QColor>("Colour");
+        QTest::newRow("No descending") << 0 << 0 << "Label3" << clRed;
+        QTest::newRow("No ascending") << 0 << 1 << "Label3" << clGreen;
+        QTest::newRow("Byte descending") << 1 << 0 << "Label6" << clRed;
+        QTest::newRow("Byte ascending") << 1 << 1 << "Label6" << clGreen;
+        QTest::newRow("Ref descending") << 2 << 0 << "Label7" << clRed;
+        QTest::newRow("Ref ascending") << 2 << 1 << "Label7" << clGreen;
+        QTest::newRow("ID descending") << 3 << 0 << "" << QColor();
+        QTest::newRow("ID ascending") << 3 << 1 << "" << QColor();
+        QTest::newRow("FileName descending") << 4 << 0 << "" << QColor();
+        QTest::newRow("FileName ascending") << 4 << 1 << "" << QColor();
+    }
+
+    void choosingAKeyRecoloursTheHeadingsButDoesNotSort()
+    {
+        QFETCH(int, Key);
+        QFETCH(int, Direction);
+        QFETCH(QString, Coloured);
+        QFETCH(QColor, Colour);
+        ReadFiles({First, Second});
+        const QStringList Before = Listed();
+        // The direction first, then the key, so both groups' clicks are seen.
+        Choose("RadioGroup2", Direction);
+        Choose("RadioGroup1", Key);
+        for (const char* Name : {"Label3", "Label6", "Label7"})
+            QCOMPARE(Background(Name), Name == Coloured ? Colour : Form->palette().color(QPalette::Window));
+        QCOMPARE(Listed(), Before);
+    }
+
+    void writeSavesTheListedOrder()
+    {
+        ReadFiles({First, Second});
+        QCOMPARE(Saved(), QString::fromLatin1(Crlf({B, C, A})));
+        Choose("RadioGroup1", 0);
+        Choose("RadioGroup2", 1);
+        Control<TBitBtn>("BitBtn3")->click();
+        QCOMPARE(Saved(), QString::fromLatin1(Crlf({A, B, C})));
+
+        // A cancelled save dialog writes nothing.
+        Control<TBitBtn>("BitBtn2")->click();
+        QCOMPARE(Dir->EntryCount(), 3u);
+    }
+
+    void aCancelledReadKeepsEverything()
+    {
+        ReadFiles({First, Second});
+        const QStringList Lines = Listed();
+        const QStringList Shown = Figures();
+        ReadFiles({});
+        QCOMPARE(Dialogs->OpenCount, 2);
+        QCOMPARE(Listed(), Lines);
+        QCOMPARE(Figures(), Shown);
+        QVERIFY(Control<TBitBtn>("BitBtn2")->isEnabled());
+        Control<TBitBtn>("BitBtn3")->click();
+        QCOMPARE(Listed(), Lines);
+        QCOMPARE(Saved(), QString::fromLatin1(Crlf({B, C, A})));
+
+        // Cancelled before any Read: nothing to save or sort yet.
+        cleanup();
+        init();
+        ReadFiles({});
+        QVERIFY(!Control<TBitBtn>("BitBtn2")->isEnabled());
+        QVERIFY(!Control<TBitBtn>("BitBtn3")->isEnabled());
+    }
+
+    void aFailedReadReportsAndKeepsTheLibraryShown()
+    {
+        ReadFiles({Second});
+        const QStringList Lines = Listed();
+        const QString Missing = Q(Dir->Path("missing.txt"));
+        ReadFiles({First, Missing});
+
+        QCOMPARE(Dialogs->Messages.size(), 1);
+        QCOMPARE(Dialogs->Messages[0].Caption, QString::fromLatin1(ApplicationTitle));
+        QCOMPARE(Dialogs->Messages[0].Text, QStringLiteral("ﾌｧｲﾙが見つかりません."));
+        QCOMPARE(Dialogs->Messages[0].Icon, TMessageIcon::Error);
+        QCOMPARE(Listed(), Lines);
+        QCOMPARE(Figures(), QStringList({"1", "4.000", "12", "4.000", "12"}));
+        QVERIFY(!Control<TListBox>("ListBox1")->testAttribute(Qt::WA_SetCursor));
+        // Nothing half-loaded is ever sorted or saved.
+        Control<TBitBtn>("BitBtn3")->click();
+        QCOMPARE(Listed(), Lines);
+        QCOMPARE(Saved(), QString::fromLatin1(Crlf({C})));
+    }
+
+    void aFailedWriteIsReported()
+    {
+        ReadFiles({First});
+        Dialogs->SaveAnswers.append(First + "/below.txt");
+        Control<TBitBtn>("BitBtn2")->click();
+        QCOMPARE(Dialogs->Messages.size(), 1);
+        QCOMPARE(Dialogs->Messages[0].Text, QStringLiteral("不正なﾌｧｲﾙ名です."));
+        QCOMPARE(Dialogs->Messages[0].Icon, TMessageIcon::Error);
+        QCOMPARE(Listed().size(), 2);
+    }
+
+    void anEmptyLibraryIsReported()
+    {
+        ReadFiles({First});
+        ReadFiles({Q(Dir->Write("none.txt", Crlf({Heading, "", "free text"})))});
+        QVERIFY(Listed().isEmpty());
+        QCOMPARE(Figures(), QStringList({"0", "0", "0", "-", "-"}));
+        QCOMPARE(Dialogs->Messages.size(), 1);
+        QCOMPARE(Dialogs->Messages[0].Text, QStringLiteral("ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。"));
+        QCOMPARE(Dialogs->Messages[0].Caption, QString::fromLatin1(ApplicationTitle));
+        QCOMPARE(Dialogs->Messages[0].Icon, TMessageIcon::None);
+        QVERIFY(Control<TBitBtn>("BitBtn2")->isEnabled());
+        QVERIFY(Control<TBitBtn>("BitBtn3")->isEnabled());
+        QCOMPARE(Saved(), QString());
+    }
+
+    void aFullLibraryStopsWithAMessage()
+    {
+        std::vector<std::string> Lines;
+        for (int i = 1; i <= 10000; ++i) Lines.push_back(EntryLine(i % 1000, "ID", 1, 1));
+        const QString Full = Q(Dir->Write("full.txt", Crlf(Lines)));
+        ReadFiles({Full, First});
+        QCOMPARE(Listed().size(), 10000);
+        QCOMPARE(Listed().last().left(6), QStringLiteral("10000 "));
+        QCOMPARE(Figures().first(), QStringLiteral("10.000"));
+        QCOMPARE(Dialogs->Messages.size(), 1);
+        QCOMPARE(Dialogs->Messages[0].Text,
+                 "ﾃﾞｰﾀ数が上限の 10,000 件に達したため、" + First + " の 2 行目で読込みを中止しました。");
+        QVERIFY(Control<TBitBtn>("BitBtn3")->isEnabled());
+    }
+
+    void enterSortsUnlessAnotherButtonHasTheFocus()
+    {
+        QTest::keyClick(Control<TListBox>("ListBox1"), Qt::Key_Return);  // Sort still disabled
+        QCOMPARE(Dialogs->OpenCount, 0);
+
+        ReadFiles({First, Second});
+        Choose("RadioGroup1", 0);
+        Control<TListBox>("ListBox1")->setFocus();
+        QTest::keyClick(Control<TListBox>("ListBox1"), Qt::Key_Return);
+        QCOMPARE(Order(), QStringLiteral("CBA"));
+
+        // A focused radio button is not a button that takes Enter for itself.
+        auto* Ascending = Control<TRadioGroup>("RadioGroup2")->findChildren<QRadioButton*>().at(1);
+        Ascending->click();
+        Ascending->setFocus();
+        QTest::keyClick(Ascending, Qt::Key_Enter);
+        QCOMPARE(Order(), QStringLiteral("ABC"));
+
+        auto* Read = Control<TBitBtn>("BitBtn1");
+        Read->setFocus();
+        QTest::keyClick(Read, Qt::Key_Return);
+        QCOMPARE(Dialogs->OpenCount, 2);
+    }
+
+    void escapeClosesTheWindow()
+    {
+        QTest::keyClick(Control<TListBox>("ListBox1"), Qt::Key_Escape);
+        QVERIFY(!Form->isVisible());
+    }
+
+    void exitClosesTheWindowBeforeAnyRead()
+    {
+        Control<TBitBtn>("ExitBtn")->click();
+        QVERIFY(!Form->isVisible());
+        QVERIFY(Dialogs->Messages.isEmpty());
+    }
+
+    void droppedFilesAreRead()
+    {
+        ReadFiles({First});
+        QMimeData Data;
+        Data.setUrls({QUrl::fromLocalFile(Second)});
+        QDragEnterEvent Enter(QPoint(10, 10), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form.get(), &Enter);
+        QVERIFY(Enter.isAccepted());
+        QDropEvent Drop(QPointF(10, 10), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form.get(), &Drop);
+        QCOMPARE(Order(), QStringLiteral("C"));
+        QCOMPARE(Figures().first(), QStringLiteral("1"));
+
+        QMimeData Web;
+        Web.setUrls({QUrl("https://example.org/list.txt")});
+        QDragEnterEvent Refused(QPoint(10, 10), Qt::CopyAction, &Web, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form.get(), &Refused);
+        QVERIFY(!Refused.isAccepted());
+    }
+
+    void longLinesScrollInsteadOfBeingShortened()
+    {
+        const std::string Long = EntryLine(9, "LONG", 1, 1, "L.TXT", std::string(60, 'x'));
+        ReadFiles({Q(Dir->Write("long.txt", Crlf({Long})))});
+        auto* List = Control<TListBox>("ListBox1");
+        QCOMPARE(List->item(0)->text(), "   1 " + Q(Long).left(100));
+        QCOMPARE(List->textElideMode(), Qt::ElideNone);
+        QVERIFY(List->LineWidth() > List->viewport()->width());
+        QTRY_VERIFY(List->horizontalScrollBar()->maximum() > 0);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+enum class TMessageIcon { None, Error };
+
+// Every modal dialog the window shows passes through here, so that tests
+// can answer them from a script.
+class TDialogs {
+public:
+    virtual ~TDialogs() = default;
+
+    // The files chosen in the open dialog (several allowed); empty when cancelled.
+    virtual QStringList OpenFiles(QWidget* Owner) = 0;
+    // The path chosen in the save dialog; empty when cancelled.
+    virtual QString SaveFile(QWidget* Owner) = 0;
+    // A message box with one OK button.
+    virtual void ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon) = 0;
+};
+
+// Qt's own widget dialogs.
+class TQtDialogs : public TDialogs {
+public:
+    QStringList OpenFiles(QWidget* Owner) override;
+    QString SaveFile(QWidget* Owner) override;
+    void ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon) override;
+};

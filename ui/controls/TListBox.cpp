@@ -1,0 +1,64 @@
+#include "TListBox.h"
+
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Every line gets the list's line height and the width of its widest line,
+// so the lines need not be measured one by one.
+class TLineDelegate : public QStyledItemDelegate {
+public:
+    explicit TLineDelegate(const TListBox* Box) : QStyledItemDelegate(const_cast<TListBox*>(Box)), Box(Box) {}
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return {Box->LineWidth(), Box->ItemHeight()};
+    }
+
+private:
+    const TListBox* Box;
+};
+
+} // namespace
+
+TListBox::TListBox(QWidget* Parent) : QListWidget(Parent)
+{
+    setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideNone);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new TLineDelegate(this));
+}
+
+void TListBox::setItemHeight(int Height)
+{
+    LineHeight = Height;
+    FitHeight();
+}
+
+void TListBox::setIntegralHeight(bool On)
+{
+    Integral = On;
+    FitHeight();
+}
+
+void TListBox::SetLines(const QStringList& Lines, const QString& Widest)
+{
+    // Text margins of the item view on both sides.
+    Width = fontMetrics().horizontalAdvance(Widest) + 8;
+    clear();
+    addItems(Lines);
+}
+
+void TListBox::resizeEvent(QResizeEvent* Event)
+{
+    QListWidget::resizeEvent(Event);
+    FitHeight();
+}
+
+void TListBox::FitHeight()
+{
+    if (!Integral) return;
+    const int Frame = 2 * frameWidth();
+    const int Fitted = Frame + (height() - Frame) / LineHeight * LineHeight;
+    if (Fitted != height() && Fitted > Frame) resize(width(), Fitted);
+}

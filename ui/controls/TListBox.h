@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QListWidget>
+
+// A list of text lines of one fixed height. With IntegralHeight the list
+// shrinks to show whole lines only. Long lines scroll sideways and are
+// never shortened.
+class TListBox : public QListWidget {
+    Q_OBJECT
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE setItemHeight)
+    Q_PROPERTY(bool IntegralHeight READ IntegralHeight WRITE setIntegralHeight)
+
+public:
+    explicit TListBox(QWidget* Parent = nullptr);
+
+    int ItemHeight() const { return LineHeight; }
+    void setItemHeight(int Height);
+    bool IntegralHeight() const { return Integral; }
+    void setIntegralHeight(bool On);
+
+    // Replaces all lines at once; Widest is the line that needs most room.
+    void SetLines(const QStringList& Lines, const QString& Widest);
+
+    int LineWidth() const { return Width; }
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+
+private:
+    void FitHeight();
+
+    int LineHeight = 16;
+    int Width = 0;
+    bool Integral = false;
+};
