@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Start-up time of quenteb: from launch until its window is mapped on a
+# virtual X display, polled every few milliseconds. Prints each run and the
+# median. Usage: bench/startup.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-15}
+display=:95
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+times=()
+for _ in $(seq "$runs"); do
+  start=$(date +%s%N)
+  build/ui/quenteb 2>/dev/null &
+  app=$!
+  until xdotool search --onlyvisible --name '^Quenteb Ver1.00$' >/dev/null 2>&1; do :; done
+  end=$(date +%s%N)
+  kill "$app"; wait "$app" 2>/dev/null || true
+  times+=($(( (end - start) / 1000000 )))
+done
+printf '%s ms\n' "${times[@]}"
+printf 'median %s ms\n' "$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')"
