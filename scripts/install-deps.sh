@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
 )
 

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMimeData>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,31 +113,31 @@ void TForm1::dropEvent(QDropEvent* Event)
 
 void TForm1::Read(const QStringList& Paths)
 {
-    TLoadResult Loaded;
-    {
+    std::optional<TCapacityStop> Stop;
+    try {
         TWaitCursor Wait(Ui->ListBox1);
         Ui->ListBox2->clear();
         Ui->ListBox2->addItems(Paths);
         std::vector<std::string> Files;
         for (int i = 0; i < Ui->ListBox2->count(); ++i)
             Files.push_back(QFile::encodeName(Ui->ListBox2->item(i)->text()).toStdString());
-        try {
-            Loaded = LoadLibrary(Files, [this](TLibRecord& Slot, std::string_view Text) {
-                SkipLine = false;
-                ParseLine(Slot, Text);
-                return !SkipLine;
-            });
-        } catch (const EInOutError& Error) {
-            ShowErrorReport(Error);
-            return;
-        }
+        TLoadResult Loaded = LoadLibrary(Files, [this](TLibRecord& Slot, std::string_view Text) {
+            SkipLine = false;
+            ParseLine(Slot, Text);
+            return !SkipLine;
+        });
         Library = std::move(Loaded.Library);
+        Stop = Loaded.Stop;
         SortAndList();
         Ui->BitBtn2->setEnabled(true);
         ShowFigures();
+    } catch (const EInOutError& Error) {
+        // Nothing was replaced: the previous library stays listed and saved.
+        ShowErrorReport(Error);
+        return;
     }
     Ui->BitBtn3->setEnabled(true);
-    if (Loaded.Stop) ShowMessage(QString::fromStdString(CapacityMessage(*Loaded.Stop)));
+    if (Stop) ShowMessage(QString::fromStdString(CapacityMessage(*Stop)));
 }
 
 void TForm1::SortAndList()

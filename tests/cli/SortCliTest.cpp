@@ -12,19 +12,11 @@
 
 namespace {
 
-const std::string Heading = "  No  ID       Date        Byte  Ref T FileName     SoftName";
 // "ｶﾅ 日本" in Shift-JIS and in UTF-8.
 const std::string KanaKanjiSjis = "\xB6\xC5 \x93\xFA\x96\x7B";
 const std::string KanaKanjiUtf8 = "ｶﾅ 日本";
 
 TRunResult Sort(const std::vector<std::string>& Args) { return RunProgram(QUENTEB_SORT, Args); }
-
-std::string Crlf(const std::vector<std::string>& Lines)
-{
-    std::string Text;
-    for (const std::string& Line : Lines) Text += Line + "\r\n";
-    return Text;
-}
 
 class SortCli : public ::testing::Test {
 protected:
@@ -32,8 +24,8 @@ protected:
     const std::string A = EntryLine(1, "AAA", 1500, 7, "B.LZH", KanaKanjiSjis);
     const std::string B = EntryLine(2, "BBB", 20, 30, "A.LZH", "second");
     const std::string C = EntryLine(3, "CCC", 4000, 7, "C.LZH", "third");
-    std::string First = Dir.Write("first.txt", Crlf({Heading, A, "", B}));
-    std::string Second = Dir.Write("second.txt", Crlf({Heading, C}));
+    std::string First = Dir.Write("first.txt", Crlf({ListingHeading, A, "", B}));
+    std::string Second = Dir.Write("second.txt", Crlf({ListingHeading, C}));
 };
 
 TEST_F(SortCli, WritesTheSortedListingByDefault)
@@ -84,7 +76,7 @@ TEST_F(SortCli, PrintsTheFiveFigures)
 
 TEST_F(SortCli, ReportsAnEmptyLibrary)
 {
-    const TRunResult Run = Sort({"--figures", Dir.Write("none.txt", Crlf({Heading, "text"}))});
+    const TRunResult Run = Sort({"--figures", Dir.Write("none.txt", Crlf({ListingHeading, "text"}))});
     EXPECT_EQ(Run.ExitCode, 0);
     EXPECT_EQ(Run.Out, "ﾃﾞｰﾀ数\t0\nByte合計\t0\nRef合計\t0\nByte平均\t-\nRef平均\t-\n");
     EXPECT_EQ(Run.Err, "ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。\n");

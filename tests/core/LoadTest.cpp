@@ -11,14 +11,6 @@
 
 namespace {
 
-const std::string Heading = "  No  ID       Date        Byte  Ref T FileName     SoftName";
-
-std::string Listing(const std::vector<std::string>& Lines)
-{
-    std::string Text;
-    for (const std::string& Line : Lines) Text += Line + "\r\n";
-    return Text;
-}
 
 std::vector<std::string> StoredLines(const TLibrary& Library)
 {
@@ -30,9 +22,9 @@ std::vector<std::string> StoredLines(const TLibrary& Library)
 TEST(Load, AppendsTheEntriesOfSeveralFilesInOrderInConsecutiveSlots)
 {
     TTempDir Dir;
-    const std::string First = Dir.Write("first.txt", Listing({Heading, EntryLine(1, "A", 10, 1), "", "free text",
+    const std::string First = Dir.Write("first.txt", Crlf({ListingHeading, EntryLine(1, "A", 10, 1), "", "free text",
                                                              EntryLine(2, "B", 20, 2), std::string(82, '-')}));
-    const std::string Second = Dir.Write("second.txt", Listing({Heading, EntryLine(3, "C", 30, 3)}));
+    const std::string Second = Dir.Write("second.txt", Crlf({ListingHeading, EntryLine(3, "C", 30, 3)}));
     const std::string Empty = Dir.Write("empty.txt", "");
 
     const TLoadResult Loaded = LoadLibrary({First, Empty, Second});
@@ -48,7 +40,7 @@ TEST(Load, AppendsTheEntriesOfSeveralFilesInOrderInConsecutiveSlots)
 TEST(Load, FileWithoutEntriesGivesAnEmptyLibrary)
 {
     TTempDir Dir;
-    const TLoadResult Loaded = LoadLibrary({Dir.Write("heading.txt", Listing({Heading, "", "text"}))});
+    const TLoadResult Loaded = LoadLibrary({Dir.Write("heading.txt", Crlf({ListingHeading, "", "text"}))});
     EXPECT_EQ(Loaded.Library->Count(), 0);
     EXPECT_TRUE(Loaded.Library->LibList.empty());
 }
@@ -90,7 +82,7 @@ TEST(Load, ReportsFilesThatCannotBeRead)
 TEST(Load, KeepsWhatWasReadBeforeAnErrorButLoadLibraryHandsNothingOut)
 {
     TTempDir Dir;
-    const std::string Good = Dir.Write("good.txt", Listing({EntryLine(1, "A", 10, 1)}));
+    const std::string Good = Dir.Write("good.txt", Crlf({EntryLine(1, "A", 10, 1)}));
     TLibrary Library;
     EXPECT_THROW(Library.Load({Good, Dir.Path("missing.txt")}), EInOutError);
     EXPECT_EQ(Library.Count(), 1);
@@ -137,10 +129,10 @@ protected:
 
     std::string FileOfEntries(const std::string& Name, int Count, const std::vector<std::string>& Trailer = {})
     {
-        std::vector<std::string> Lines{Heading};
+        std::vector<std::string> Lines{ListingHeading};
         for (int i = 1; i <= Count; ++i) Lines.push_back(EntryLine(i % 1000, "ID", i, i % 100));
         Lines.insert(Lines.end(), Trailer.begin(), Trailer.end());
-        return Dir.Write(Name, Listing(Lines));
+        return Dir.Write(Name, Crlf(Lines));
     }
 };
 

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
+
+// The column heading line of a listing; it is not an entry.
+inline const std::string ListingHeading = "  No  ID       Date        Byte  Ref T FileName     SoftName";
 
 // One listing entry in its fixed columns; texts are bytes as they would
 // stand in a Shift-JIS file.
@@ -12,5 +16,13 @@ inline std::string EntryLine(int No, const std::string& ID, int Byte, int Ref, c
     char Text[256];
     std::snprintf(Text, sizeof Text, "%4d  %-8s %-8s %7d %4d %-1s %-12s %s", No, ID.c_str(), Date.c_str(), Byte, Ref,
                   T.c_str(), FileName.c_str(), SoftName.c_str());
+    return Text;
+}
+
+// The lines as a listing file holds them, each ending in CR LF.
+inline std::string Crlf(const std::vector<std::string>& Lines)
+{
+    std::string Text;
+    for (const std::string& Line : Lines) Text += Line + "\r\n";
     return Text;
 }

@@ -19,17 +19,9 @@
 
 namespace {
 
-const std::string Heading = "  No  ID       Date        Byte  Ref T FileName     SoftName";
 const std::string A = EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "\xB6\xC5 \x93\xFA\x96\x7B");  // "ｶﾅ 日本"
 const std::string B = EntryLine(2, "GCB00002", 20, 30, "A.LZH", "second");
 const std::string C = EntryLine(3, "MYP00003", 4000, 12, "C.LZH", "third");
-
-std::string Crlf(const std::vector<std::string>& Lines)
-{
-    std::string Text;
-    for (const std::string& Line : Lines) Text += Line + "\r\n";
-    return Text;
-}
 
 QString Q(const std::string& Path) { return QString::fromStdString(Path); }
 
@@ -108,8 +100,8 @@ private slots:
     void init()
     {
         Dir = std::make_unique<TTempDir>();
-        First = Q(Dir->Write("first.txt", Crlf({Heading, A, "", B})));
-        Second = Q(Dir->Write("second.txt", Crlf({Heading, C})));
+        First = Q(Dir->Write("first.txt", Crlf({ListingHeading, A, "", B})));
+        Second = Q(Dir->Write("second.txt", Crlf({ListingHeading, C})));
         Dialogs = std::make_unique<TScriptedDialogs>();
         Form = std::make_unique<TForm1>(*Dialogs);
         Form->show();
@@ -385,7 +377,7 @@ private slots:
     void anEmptyLibraryIsReported()
     {
         ReadFiles({First});
-        ReadFiles({Q(Dir->Write("none.txt", Crlf({Heading, "", "free text"})))});
+        ReadFiles({Q(Dir->Write("none.txt", Crlf({ListingHeading, "", "free text"})))});
         QVERIFY(Listed().isEmpty());
         QCOMPARE(Figures(), QStringList({"0", "0", "0", "-", "-"}));
         QCOMPARE(Dialogs->Messages.size(), 1);
