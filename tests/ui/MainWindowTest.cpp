@@ -210,6 +210,19 @@ private slots:
         QCOMPARE(Control<TBitBtn>("ExitBtn")->Kind(), TBitBtn::bkCancel);
         QCOMPARE(Control<TBitBtn>("BitBtn3")->Kind(), TBitBtn::bkYes);
         QVERIFY(Control<TBitBtn>("BitBtn1")->icon().isNull());
+        QVERIFY(!Control<TBitBtn>("ExitBtn")->icon().isNull());
+        QVERIFY(!Control<TBitBtn>("BitBtn3")->icon().isNull());
+    }
+
+    void fontsLineTheColumnsUpUnderTheHeadings()
+    {
+        // One half-width character is 8 pixels: "SortNo" fills its 48-pixel heading.
+        const QFont Fixed = Control<QLabel>("Label2")->font();
+        QCOMPARE(QFontInfo(Fixed).family(), QStringLiteral("IPAGothic"));
+        QCOMPARE(QFontMetrics(Fixed).horizontalAdvance(QStringLiteral("SortNo")), 48);
+        QCOMPARE(QFontMetrics(Control<TListBox>("ListBox1")->font()).horizontalAdvance(QStringLiteral("   1 ")), 40);
+        // The window font falls back to a Japanese proportional face.
+        QCOMPARE(QFontInfo(Control<TBitBtn>("ExitBtn")->font()).family(), QStringLiteral("IPAPGothic"));
     }
 
     void tabOrderFollowsTheForm()
