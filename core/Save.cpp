@@ -71,6 +71,13 @@ mode_t NewFileMode()
     return 0666 & ~Mask;
 }
 
+// Only a privileged user can give the file back to its owner; for anyone
+// else the new file stays theirs, which is no reason to fail the save.
+void GiveBackToOwner(int Fd, const struct stat& Existing)
+{
+    [[maybe_unused]] const bool Given = ::fchown(Fd, Existing.st_uid, Existing.st_gid) == 0;
+}
+
 void ReplaceFile(const std::string& UserPath, const std::string& Target, const struct stat* Existing,
                  std::string_view Content)
 {
@@ -82,15 +89,8 @@ void ReplaceFile(const std::string& UserPath, const std::string& Target, const s
     const int Fd = ::mkostemp(Temporary.data(), O_CLOEXEC);
     if (Fd < 0) throw EInOutError::FromErrno(errno, UserPath);
 
-    bool Ok = WriteAll(Fd, Content);
-    if (Ok && Existing) {
-        Ok = ::fchmod(Fd, Existing->st_mode & 07777) == 0;
-        // Only a privileged user can give the file back to its owner; others keep it as theirs.
-        if (Ok && ::fchown(Fd, Existing->st_uid, Existing->st_gid) != 0) {
-        }
-    } else if (Ok) {
-        Ok = ::fchmod(Fd, NewFileMode()) == 0;
-    }
+    bool Ok = WriteAll(Fd, Content) && ::fchmod(Fd, Existing ? Existing->st_mode & 07777 : NewFileMode()) == 0;
+    if (Ok && Existing) GiveBackToOwner(Fd, *Existing);
     Ok = Ok && ::fsync(Fd) == 0;
     int Err = errno;
     if (::close(Fd) != 0 && Ok) {

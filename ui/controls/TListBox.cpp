@@ -8,7 +8,7 @@ namespace {
 // so the lines need not be measured one by one.
 class TLineDelegate : public QStyledItemDelegate {
 public:
-    explicit TLineDelegate(const TListBox* Box) : QStyledItemDelegate(const_cast<TListBox*>(Box)), Box(Box) {}
+    explicit TLineDelegate(TListBox* Box) : QStyledItemDelegate(Box), Box(Box) {}
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
