@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds a Release tree in build-release/ and makes the Debian package there
+# with CPack; prints the path of the .deb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build-release
+
+fail() { echo "package: $*" >&2; exit 1; }
+for tool in cmake cpack dpkg-buildflags dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages cmake, dpkg-dev)"
+done
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  # Debian's hardening flags, as a package built for Debian gets them.
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null ||
+    fail "configuring $build failed"
+fi
+cmake --build "$build" -j "$(nproc)" || fail "building $build failed"
+[ -f "$build/CPackConfig.cmake" ] ||
+  fail "$build has no CPack settings: CMakeLists.txt must include packaging/Packaging.cmake"
+
+rm -f "$build"/quenteb_*.deb
+(cd "$build" && cpack -G DEB >/dev/null) || fail "cpack failed (see $build/_CPack_Packages)"
+debs=("$build"/quenteb_*.deb)
+[ -f "${debs[0]}" ] || fail "cpack made no quenteb_*.deb in $build"
+echo "${debs[0]}"
