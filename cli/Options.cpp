@@ -2,23 +2,47 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+#include <getopt.h>
 #include <string_view>
 #include <utility>
 
 const char* const UsageText =
-    "usage: quenteb-sort [-k|--key No|Byte|Ref|ID|FileName] [-a|--ascending | -d|--descending]\n"
-    "                    [-o|--output PATH] [--list | --figures] FILE...\n"
-    "Reads the library listings FILE... in order, sorts their entries (default: Ref, descending)\n"
-    "and writes the sorted listing to standard output or to PATH.\n"
-    "  --list     the numbered list instead, in UTF-8\n"
-    "  --figures  the count, totals and averages instead, in UTF-8\n";
+    "Usage: quenteb-sort [OPTION]... FILE...\n"
+    "Reads the library listings FILE... in order, sorts their entries (default: Ref,\n"
+    "descending) and writes the sorted listing to standard output. FILE - is\n"
+    "standard input.\n"
+    "\n"
+    "  -k, --key=KEY      sort by No, Byte, Ref, ID or FileName (any case)\n"
+    "  -a, --ascending    ascending order\n"
+    "  -d, --descending   descending order (the default)\n"
+    "  -o, --output=PATH  save the sorted listing to PATH instead\n"
+    "      --list         write the numbered list instead, in UTF-8\n"
+    "      --figures      write the count, totals and averages instead, in UTF-8\n"
+    "  -h, --help         show this help and exit\n"
+    "      --version      show the version and exit\n"
+    "\n"
+    "Exit status: 0 done, 1 a file could not be read or written, 2 bad usage,\n"
+    "3 the library was full (10,000 entries) before the last entry.\n";
 
 namespace {
 
+enum LongOnly { OptList = 256, OptFigures, OptVersion };
+
+constexpr option LongOptions[] = {
+    {"key", required_argument, nullptr, 'k'},
+    {"ascending", no_argument, nullptr, 'a'},
+    {"descending", no_argument, nullptr, 'd'},
+    {"output", required_argument, nullptr, 'o'},
+    {"list", no_argument, nullptr, OptList},
+    {"figures", no_argument, nullptr, OptFigures},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, OptVersion},
+    {nullptr, 0, nullptr, 0},
+};
+
 std::optional<TSortKey> KeyNamed(std::string Name)
 {
-    std::transform(Name.begin(), Name.end(), Name.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(Name.begin(), Name.end(), Name.begin(), [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
     static const std::array<std::pair<std::string_view, TSortKey>, 5> Keys{{
         {"no", TSortKey::No},
         {"byte", TSortKey::Byte},
@@ -31,71 +55,68 @@ std::optional<TSortKey> KeyNamed(std::string Name)
     return std::nullopt;
 }
 
+// getopt_long's own wording, without its program name. Word is the
+// command-line word that getopt_long just read.
+std::string Complaint(int Option, const char* Word)
+{
+    const std::string Text = Word ? Word : "";
+    const bool Long = Text.starts_with("--");
+    if (Option == ':')
+        return Long ? "option '" + Text + "' requires an argument"
+                    : "option requires an argument -- '" + std::string(1, static_cast<char>(optopt)) + "'";
+    if (Long) return optopt != 0 ? "option '" + Text.substr(0, Text.find('=')) + "' doesn't allow an argument"
+                                 : "unrecognized option '" + Text + "'";
+    return "invalid option -- '" + std::string(1, static_cast<char>(optopt)) + "'";
+}
+
 } // namespace
 
-std::optional<TSortOptions> ParseOptions(const std::vector<std::string>& Args, std::string& Error)
+std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Error)
 {
     TSortOptions Options;
     bool ModeGiven = false;
-    bool OptionsEnded = false;
-    for (std::size_t i = 0; i < Args.size(); ++i) {
-        std::string Arg = Args[i];
-        if (OptionsEnded || Arg.empty() || Arg[0] != '-' || Arg == "-") {
-            Options.Files.push_back(Arg);
-            continue;
-        }
-        // "--key=Ref" and "--output=PATH" carry their value in the same word.
-        std::optional<std::string> Inline;
-        if (const auto Equals = Arg.find('='); Arg.rfind("--", 0) == 0 && Equals != std::string::npos) {
-            Inline = Arg.substr(Equals + 1);
-            Arg.resize(Equals);
-        }
-        const auto Value = [&]() -> std::optional<std::string> {
-            if (Inline) return Inline;
-            if (i + 1 < Args.size()) return Args[++i];
-            Error = Arg + " needs a value";
-            return std::nullopt;
-        };
-
-        if (Arg == "--") {
-            OptionsEnded = true;
-        } else if (Arg == "-h" || Arg == "--help") {
-            Options.Help = true;
-        } else if (Arg == "-k" || Arg == "--key") {
-            const auto Name = Value();
-            if (!Name) return std::nullopt;
-            const auto Key = KeyNamed(*Name);
-            if (!Key) {
-                Error = "unknown key: " + *Name;
-                return std::nullopt;
+    opterr = 0;
+    optind = 1;
+    for (;;) {
+        const int Option = getopt_long(Argc, Argv, ":k:adho:", LongOptions, nullptr);
+        if (Option == -1) break;
+        switch (Option) {
+        case 'k':
+            if (const auto Key = KeyNamed(optarg)) {
+                Options.Key = *Key;
+                break;
             }
-            Options.Key = *Key;
-        } else if (Arg == "-a" || Arg == "--ascending") {
-            Options.Order = TSortOrder::Ascending;
-        } else if (Arg == "-d" || Arg == "--descending") {
-            Options.Order = TSortOrder::Descending;
-        } else if (Arg == "-o" || Arg == "--output") {
-            Options.OutputPath = Value();
-            if (!Options.OutputPath) return std::nullopt;
-        } else if (Arg == "--list" || Arg == "--figures") {
-            const TOutputMode Mode = Arg == "--list" ? TOutputMode::List : TOutputMode::Figures;
+            Error = "invalid key '" + std::string(optarg) + "' (No, Byte, Ref, ID or FileName)";
+            return std::nullopt;
+        case 'a': Options.Order = TSortOrder::Ascending; break;
+        case 'd': Options.Order = TSortOrder::Descending; break;
+        case 'o': Options.OutputPath = optarg; break;
+        case 'h': Options.Help = true; break;
+        case OptVersion: Options.Version = true; break;
+        case OptList:
+        case OptFigures: {
+            const TOutputMode Mode = Option == OptList ? TOutputMode::List : TOutputMode::Figures;
             if (ModeGiven && Options.Mode != Mode) {
                 Error = "--list and --figures exclude each other";
                 return std::nullopt;
             }
             Options.Mode = Mode;
             ModeGiven = true;
-        } else {
-            Error = "unknown option: " + Arg;
-            return std::nullopt;
+            break;
         }
-        if (Inline && Arg != "--key" && Arg != "--output") {
-            Error = Arg + " takes no value";
+        default:
+            Error = Complaint(Option, Argv[optind - 1]);
             return std::nullopt;
         }
     }
-    if (!Options.Help && Options.Files.empty()) {
-        Error = "no FILE given";
+    Options.Files.assign(Argv + optind, Argv + Argc);
+    if (Options.Help || Options.Version) return Options;
+    if (Options.Files.empty()) {
+        Error = "missing FILE";
+        return std::nullopt;
+    }
+    if (std::count(Options.Files.begin(), Options.Files.end(), "-") > 1) {
+        Error = "standard input '-' given more than once";
         return std::nullopt;
     }
     return Options;

@@ -6,6 +6,14 @@
 #include <string>
 #include <vector>
 
+// Every exit status of quenteb-sort.
+enum TExitCode {
+    ExitDone = 0,
+    ExitIoError = 1,  // a file, standard input or standard output failed
+    ExitUsage = 2,
+    ExitCapacity = 3,  // the library was full before the last entry
+};
+
 enum class TOutputMode { Listing, List, Figures };
 
 struct TSortOptions {
@@ -15,10 +23,11 @@ struct TSortOptions {
     std::optional<std::string> OutputPath;
     std::vector<std::string> Files;
     bool Help = false;
+    bool Version = false;
 };
 
 extern const char* const UsageText;
 
-// The options of a command line (without the program name); empty when the
+// The options of a command line, as GNU tools take them; empty when the
 // line is not a valid use, with the reason in Error.
-std::optional<TSortOptions> ParseOptions(const std::vector<std::string>& Args, std::string& Error);
+std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Error);

@@ -1,83 +1,90 @@
 #include "SortCommand.h"
 
+#include "BlockWriter.h"
 #include "InOutError.h"
 #include "Listing.h"
 #include "Messages.h"
 #include "Save.h"
 #include "ShiftJisText.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <iostream>
-#include <vector>
+#include <new>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
-constexpr int ExitIoError = 1;
-constexpr int ExitCapacity = 3;
+constexpr const char* StandardOutputName = "standard output";
 
-class TCollectedLines : public TListView {
+// The numbered list, decoded line by line straight into the output.
+class TDecodedList : public TListView {
 public:
-    std::vector<std::string> Lines;
-    void Clear() override { Lines.clear(); }
-    void Append(std::string_view Line) override { Lines.emplace_back(Line); }
+    explicit TDecodedList(TBlockWriter& Writer) : Writer(Writer) {}
+    void Clear() override {}
+    void Append(std::string_view Line) override
+    {
+        Text.clear();
+        AppendShiftJisAsUtf8(Text, Line, TControlCharacters::Replace);
+        Text += '\n';
+        Writer.Copy(Text);
+    }
+
+private:
+    TBlockWriter& Writer;
+    std::string Text;  // one buffer for all lines
 };
 
-std::string NumberedList(const TLibList& LibList)
+void WriteFigures(const TLibrary& Library, TBlockWriter& Writer)
 {
-    TCollectedLines View;
-    List(LibList, View);
-    std::string Text;
-    for (const std::string& Line : View.Lines) {
-        Text += DecodeShiftJis(Line).toStdString();
-        Text += '\n';
-    }
-    return Text;
+    const TLibraryFigures Figures = LibraryFigures(Library.Count(), TotalsOf(Library.LibList), ",");
+    Writer.Copy("ﾃﾞｰﾀ数\t" + Figures.Count + "\nByte合計\t" + Figures.TotalByte + "\nRef合計\t" + Figures.TotalRef +
+                "\nByte平均\t" + Figures.AverageByte + "\nRef平均\t" + Figures.AverageRef + "\n");
+    Writer.Flush();
 }
 
-std::string FiguresText(const TLibrary& Library)
+void WriteStandardOutput(const TSortOptions& Options, const TLibrary& Library)
 {
-    TCollectedLines View;
-    const TLibraryFigures Figures = LibraryFigures(Library.Count(), List(Library.LibList, View), ",");
-    return "ﾃﾞｰﾀ数\t" + Figures.Count + "\nByte合計\t" + Figures.TotalByte + "\nRef合計\t" + Figures.TotalRef +
-           "\nByte平均\t" + Figures.AverageByte + "\nRef平均\t" + Figures.AverageRef + "\n";
-}
-
-std::string StandardOutput(const TSortOptions& Options, const TLibrary& Library)
-{
+    TBlockWriter Writer(STDOUT_FILENO, StandardOutputName);
     switch (Options.Mode) {
-    case TOutputMode::List: return NumberedList(Library.LibList);
-    case TOutputMode::Figures: return FiguresText(Library);
-    case TOutputMode::Listing: break;
+    case TOutputMode::List: {
+        TDecodedList View(Writer);
+        List(Library.LibList, View);
+        Writer.Flush();
+        break;
     }
-    return Options.OutputPath ? std::string() : ListingContent(Library.LibList);
+    case TOutputMode::Figures: WriteFigures(Library, Writer); break;
+    case TOutputMode::Listing:
+        if (!Options.OutputPath) WriteListing(Library.LibList, Writer);
+        break;
+    }
 }
+
+void Complain(const std::string& Text) { std::fprintf(stderr, "quenteb-sort: %s\n", Text.c_str()); }
 
 } // namespace
 
 int RunSortCommand(const TSortOptions& Options)
 {
-    if (!ShiftJisAvailable()) {
-        std::cerr << "quenteb-sort: this Qt cannot decode windows-31j (Shift-JIS)\n";
+    if (Options.Mode == TOutputMode::List && !ShiftJisAvailable()) {
+        Complain("this C library cannot convert Shift-JIS (CP932)");
         return ExitIoError;
     }
     try {
-        TLoadResult Loaded = LoadLibrary(Options.Files);
+        TLoadResult Loaded = LoadLibrary(Options.Files, ParseRecord, TOpenRule::AnyFileOrStandardInput);
         TLibrary& Library = *Loaded.Library;
         Sort(Library.LibList, Options.Key, Options.Order);
         if (Options.OutputPath) Save(Library.LibList, *Options.OutputPath);
-
-        const std::string Output = StandardOutput(Options, Library);
-        std::fwrite(Output.data(), 1, Output.size(), stdout);
-        if (std::fflush(stdout) != 0) throw EInOutError::FromErrno(errno, "standard output");
-        if (Library.Count() == 0) std::cerr << EmptyLibraryMessage << "\n";
+        WriteStandardOutput(Options, Library);
+        if (Library.Count() == 0) std::fprintf(stderr, "%s\n", EmptyLibraryMessage.data());
         if (Loaded.Stop) {
-            std::cerr << "quenteb-sort: " << CapacityMessage(*Loaded.Stop) << "\n";
+            Complain(CapacityMessage(*Loaded.Stop));
             return ExitCapacity;
         }
-        return 0;
+        return ExitDone;
     } catch (const EInOutError& Error) {
-        std::cerr << "quenteb-sort: " << Error.Path() << ": " << Error.what() << "\n";
-        return ExitIoError;
+        Complain(Error.Path() + ": " + Error.what());
+    } catch (const std::bad_alloc&) {
+        Complain(std::string(OutOfMemoryMessage));
     }
+    return ExitIoError;
 }

@@ -3,48 +3,51 @@
 #include <cerrno>
 #include <utility>
 
-std::string InOutMessage(int Code)
+std::string InOutMessage(TInOutCode Code, int Errno)
 {
     switch (Code) {
-    case 2: return "ﾌｧｲﾙが見つかりません";
-    case 3: return "不正なﾌｧｲﾙ名です";
-    case 4: return "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます";
-    case 5: return "ﾌｧｲﾙへのｱｸｾｽが拒否されました";
-    case 100: return "ﾌｧｲﾙの末尾以降を読み込みました";
-    case 101: return "ﾃﾞｨｽｸがいっぱいです";
-    case 106: return "入力値が数値ではありません";
-    default: return "I/O ｴﾗｰ (" + std::to_string(Code) + ")";
+    case TInOutCode::FileNotFound: return "ﾌｧｲﾙが見つかりません";
+    case TInOutCode::BadFileName: return "不正なﾌｧｲﾙ名です";
+    case TInOutCode::TooManyOpenFiles: return "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます";
+    case TInOutCode::AccessDenied: return "ﾌｧｲﾙへのｱｸｾｽが拒否されました";
+    case TInOutCode::DiskFull: return "ﾃﾞｨｽｸがいっぱいです";
+    case TInOutCode::IsAFolder: return "ﾌｧｲﾙではなくﾌｫﾙﾀﾞです";
+    case TInOutCode::NotARegularFile: return "通常のﾌｧｲﾙではありません";
+    case TInOutCode::Other: break;
+    }
+    return "I/O ｴﾗｰ (" + std::to_string(Errno) + ")";
+}
+
+EInOutError::EInOutError(TInOutCode Code, int Errno, std::string Path)
+    : std::runtime_error(InOutMessage(Code, Errno)), ErrorCode(Code), SystemErrno(Errno), FilePath(std::move(Path))
+{
+}
+
+namespace {
+
+TInOutCode CodeOfErrno(int Errno)
+{
+    switch (Errno) {
+    case ENOENT: return TInOutCode::FileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL: return TInOutCode::BadFileName;
+    case EMFILE:
+    case ENFILE: return TInOutCode::TooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS: return TInOutCode::AccessDenied;
+    case EISDIR: return TInOutCode::IsAFolder;
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return TInOutCode::DiskFull;
+    default: return TInOutCode::Other;
     }
 }
 
-EInOutError::EInOutError(int Code, std::string Path)
-    : EInOutError(Code, std::move(Path), InOutMessage(Code))
-{
-}
-
-EInOutError::EInOutError(int Code, std::string Path, std::string Message)
-    : std::runtime_error(std::move(Message)), Code(Code), FilePath(std::move(Path))
-{
-}
+} // namespace
 
 EInOutError EInOutError::FromErrno(int Errno, std::string Path)
 {
-    switch (Errno) {
-    case ENOENT: return EInOutError(2, std::move(Path));
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case EINVAL: return EInOutError(3, std::move(Path));
-    case EMFILE:
-    case ENFILE: return EInOutError(4, std::move(Path));
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS: return EInOutError(5, std::move(Path));
-    case ENOSPC:
-    case EFBIG:
-    case EDQUOT: return EInOutError(101, std::move(Path));
-    default:
-        // errno values overlap the codes above, so the message is fixed here.
-        return EInOutError(Errno, std::move(Path), "I/O ｴﾗｰ (" + std::to_string(Errno) + ")");
-    }
+    return EInOutError(CodeOfErrno(Errno), Errno, std::move(Path));
 }

@@ -1,5 +1,7 @@
 #include "LibRecord.h"
 
+#include "ShiftJis.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -51,23 +53,29 @@ std::optional<std::int32_t> StrToInt(std::string_view Text)
     return static_cast<std::int32_t>(Negative ? -Value : Value);
 }
 
+std::string_view StoredPart(std::string_view Text)
+{
+    if (Text.size() <= LineCapacity) return Text;
+    // Trail bytes share values with lead bytes, so only a scan from the
+    // start of the line finds the character boundaries.
+    std::size_t End = 0;
+    while (End < LineCapacity) End += IsShiftJisLeadByte(static_cast<unsigned char>(Text[End])) ? 2 : 1;
+    return Text.substr(0, End > LineCapacity ? LineCapacity - 1 : LineCapacity);
+}
+
 bool ParseRecord(TLibRecord& Slot, std::string_view Text)
 {
     const auto No = StrToInt(Take(Text, 1, 4));
     const auto Byte = StrToInt(Take(Text, 25, 31));
     const auto Ref = StrToInt(Take(Text, 33, 36));
     if (!No || !Byte || !Ref) {
-        Slot = TLibRecord{};
+        Slot.Line.Clear();
+        Slot.No = Slot.Byte = Slot.Ref = 0;
         return false;
     }
-    Slot.Line.Assign(Text.substr(0, 100));
+    Slot.Line.Assign(StoredPart(Text));
     Slot.No = *No;
-    Slot.ID.Assign(Take(Text, 7, 14));
-    Slot.Date.Assign(Take(Text, 16, 23));
     Slot.Byte = *Byte;
     Slot.Ref = *Ref;
-    Slot.T.Assign(Take(Text, 38, 38));
-    Slot.FileName.Assign(Take(Text, 40, 51));
-    Slot.SoftName.Assign(Take(Text, 53, 82));
     return true;
 }

@@ -2,21 +2,39 @@
 
 #include "FixedText.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-// One entry of a library listing: the line as read and its columns.
+// The most of a line that is stored.
+inline constexpr std::size_t LineCapacity = 100;
+// What the parser needs of a line: the stored bytes and one more, which
+// tells whether a double-byte character crosses the cut.
+inline constexpr std::size_t LineBytesToParse = LineCapacity + 1;
+
+// One entry of a library listing: the line as read and its columns. Every
+// text column lies within the stored line at its byte positions, so the
+// columns are views of it rather than copies.
 struct TLibRecord {
-    TFixedText<100> Line;
-    std::int32_t No = 0;
-    TFixedText<10> ID;
-    TFixedText<9> Date;
-    std::int32_t Byte = 0;
-    std::int32_t Ref = 0;
-    TFixedText<2> T;
-    TFixedText<13> FileName;
-    TFixedText<30> SoftName;
+    TFixedText<LineCapacity> Line;
+    std::int32_t No;
+    std::int32_t Byte;
+    std::int32_t Ref;
+
+    std::string_view ID() const { return Column(7, 14); }
+    std::string_view Date() const { return Column(16, 23); }
+    std::string_view T() const { return Column(38, 38); }
+    std::string_view FileName() const { return Column(40, 51); }
+    std::string_view SoftName() const { return Column(53, 82); }
+
+private:
+    // Positions a..b (1-based, inclusive) of the line, or as much of them as it has.
+    std::string_view Column(std::size_t a, std::size_t b) const
+    {
+        const std::string_view Text = Line.View();
+        return Text.size() < a ? std::string_view() : Text.substr(a - 1, b - a + 1);
+    }
 };
 
 // The integer conversion that tells entry lines from all others: leading
@@ -24,6 +42,11 @@ struct TLibRecord {
 // within the 32-bit signed range. Empty when the text is not such a number.
 std::optional<std::int32_t> StrToInt(std::string_view Text);
 
+// The part of a line that is stored: the longest start of at most 100 bytes
+// that does not end in half a double-byte character (a lead byte that is the
+// line's own last byte stays).
+std::string_view StoredPart(std::string_view Text);
+
 // Fills Slot from one listing line. A line whose number columns do not
-// convert is not an entry: Slot is left cleared and the result is false.
+// convert is not an entry: Slot is left empty and the result is false.
 bool ParseRecord(TLibRecord& Slot, std::string_view Text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LibRecord.h"
+#include "LineReader.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,23 +27,36 @@ struct TCapacityStop {
 
 // The record table and the list of its loaded records. Records stay in their
 // slots; sorting, listing and saving work on the pointers of LibList only.
+// Slots are allocated in blocks as lines arrive, so a small library costs
+// little memory.
 class TLibrary {
 public:
-    TLibrary();
+    TLibrary() = default;
     TLibrary(const TLibrary&) = delete;
     TLibrary& operator=(const TLibrary&) = delete;
 
     // Slot 0 is never used; loaded records fill slots 1 to NextIndex - 1.
-    std::vector<TLibRecord> LibData;
     std::int32_t NextIndex = 1;
     TLibList LibList;
 
     std::int32_t Count() const { return NextIndex - 1; }
+    bool Full() const { return NextIndex > LibCapacity; }
+
+    // Slot Index of the table, 1 to LibCapacity.
+    TLibRecord& LibData(std::int32_t Index);
+
+    // Parses a line into slot NextIndex; an entry keeps the slot and is
+    // appended to LibList. False for a line that is not an entry. The
+    // library must not be Full.
+    bool Append(std::string_view Text, const TLineParser& Parse = ParseRecord);
 
     // Appends the entries of the files, in order. Throws EInOutError with the
     // entries read so far kept; stops at the capacity and says where.
-    std::optional<TCapacityStop> Load(const std::vector<std::string>& Paths,
-                                      const TLineParser& Parse = ParseRecord);
+    std::optional<TCapacityStop> Load(const std::vector<std::string>& Paths, const TLineParser& Parse = ParseRecord,
+                                      TOpenRule Rule = TOpenRule::RegularFilesOnly);
+
+private:
+    std::vector<std::unique_ptr<TLibRecord[]>> Blocks;
 };
 
 struct TLoadResult {
@@ -52,4 +66,5 @@ struct TLoadResult {
 
 // Loads the files into a new library. On an I/O error nothing is returned,
 // so a caller's previous library stays whole.
-TLoadResult LoadLibrary(const std::vector<std::string>& Paths, const TLineParser& Parse = ParseRecord);
+TLoadResult LoadLibrary(const std::vector<std::string>& Paths, const TLineParser& Parse = ParseRecord,
+                        TOpenRule Rule = TOpenRule::RegularFilesOnly);

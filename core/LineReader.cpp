@@ -7,46 +7,53 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-void SplitLines(std::string_view Text, const std::function<bool(std::string_view)>& OnLine)
+namespace {
+
+constexpr std::size_t PieceSize = 64 * 1024;
+
+int OpenChecked(const std::string& Path, int Flags)
 {
-    Text = Text.substr(0, Text.find('\x1A'));
-    std::size_t Pos = 0;
-    while (Pos < Text.size()) {
-        const std::size_t Cr = Text.find('\r', Pos);
-        if (Cr == std::string_view::npos) {
-            OnLine(Text.substr(Pos));
-            return;
-        }
-        if (!OnLine(Text.substr(Pos, Cr - Pos))) return;
-        Pos = Cr + 1;
-        if (Pos < Text.size() && Text[Pos] == '\n') ++Pos;
-    }
+    const int Fd = ::open(Path.c_str(), Flags | O_RDONLY | O_CLOEXEC);
+    if (Fd < 0) throw EInOutError::FromErrno(errno, Path);
+    return Fd;
 }
 
-std::string ReadWholeFile(const std::string& Path)
-{
-    const int Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (Fd < 0) throw EInOutError::FromErrno(errno, Path);
+} // namespace
 
-    // Sized from the file at once; the loop still grows it for files that
-    // report no size (pipes) or grow while read.
+TLineFileReader::TLineFileReader() : Buffer(new char[PieceSize]) {}
+
+TLineFileReader::~TLineFileReader() { delete[] Buffer; }
+
+int TLineFileReader::Open(const std::string& Path, TOpenRule Rule)
+{
+    if (Rule == TOpenRule::AnyFileOrStandardInput && Path == "-") return STDIN_FILENO;
+    // Without a writer, opening a pipe would wait; O_NONBLOCK lets the
+    // window see what it is first. Reading a regular file never waits.
+    const int Fd = OpenChecked(Path, Rule == TOpenRule::RegularFilesOnly ? O_NONBLOCK : 0);
     struct stat Info;
-    const std::size_t Expected = ::fstat(Fd, &Info) == 0 && Info.st_size > 0 ? static_cast<std::size_t>(Info.st_size) : 0;
-    std::string Content(Expected + 1, '\0');
-    std::size_t Length = 0;
-    for (;;) {
-        if (Length == Content.size()) Content.resize(Content.size() * 2 + 65536);
-        const ssize_t Got = ::read(Fd, Content.data() + Length, Content.size() - Length);
-        if (Got == 0) break;
-        if (Got < 0) {
-            if (errno == EINTR) continue;
-            const int Err = errno;
-            ::close(Fd);
-            throw EInOutError::FromErrno(Err, Path);
-        }
-        Length += static_cast<std::size_t>(Got);
+    if (::fstat(Fd, &Info) != 0) {
+        const int Err = errno;
+        Close(Fd);
+        throw EInOutError::FromErrno(Err, Path);
     }
-    ::close(Fd);
-    Content.resize(Length);
-    return Content;
+    const bool Folder = S_ISDIR(Info.st_mode);
+    if (Folder || (Rule == TOpenRule::RegularFilesOnly && !S_ISREG(Info.st_mode))) {
+        Close(Fd);
+        throw EInOutError(Folder ? TInOutCode::IsAFolder : TInOutCode::NotARegularFile, 0, Path);
+    }
+    return Fd;
+}
+
+void TLineFileReader::Close(int Fd)
+{
+    if (Fd != STDIN_FILENO) ::close(Fd);
+}
+
+std::string_view TLineFileReader::ReadPiece(int Fd, const std::string& Path)
+{
+    for (;;) {
+        const ssize_t Got = ::read(Fd, Buffer, PieceSize);
+        if (Got >= 0) return {Buffer, static_cast<std::size_t>(Got)};
+        if (errno != EINTR) throw EInOutError::FromErrno(errno, Fd == STDIN_FILENO ? std::string(StandardInputName) : Path);
+    }
 }

@@ -1,14 +1,159 @@
 #pragma once
 
-#include <functional>
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
-// Splits the text of a listing file into lines: a CR ends a line and takes a
-// directly following LF with it; a lone LF is an ordinary byte; the first
-// Ctrl-Z ends the text. Each line is passed to OnLine without its line end;
-// OnLine returns false to stop early.
-void SplitLines(std::string_view Text, const std::function<bool(std::string_view)>& OnLine);
+// Splits the bytes of a listing into lines as they arrive, in pieces of any
+// size: CR LF, a lone CR and a lone LF each end a line (LF CR is two line
+// ends); the first Ctrl-Z ends the text, cutting its line there; a last line
+// without a line end is a line; there is no empty line after the last line
+// end. Each line reaches OnLine without its line end, cut to MaxLineBytes,
+// so memory stays bounded whatever the length of a line. OnLine returns
+// false to stop.
+class TLineSplitter {
+public:
+    explicit TLineSplitter(std::size_t MaxLineBytes) : MaxLineBytes(MaxLineBytes) {}
 
-// The whole content of a file; throws EInOutError when it cannot be read.
-std::string ReadWholeFile(const std::string& Path);
+    // False once the text has ended (Ctrl-Z, or OnLine asked to stop).
+    template <typename F>
+    bool Feed(std::string_view Bytes, F&& OnLine);
+    // The last line, when it has no line end.
+    template <typename F>
+    void Finish(F&& OnLine);
+
+private:
+    void Keep(std::string_view Part);
+
+    std::size_t MaxLineBytes;
+    std::string Pending;    // the kept start of a line begun in an earlier piece
+    bool InLine = false;    // a line has begun and not yet ended
+    bool SkipLf = false;    // the previous piece ended in CR: an LF now belongs to it
+    bool Ended = false;
+};
+
+// Every line of a text held whole, without a length limit.
+template <typename F>
+void SplitLines(std::string_view Text, F&& OnLine)
+{
+    TLineSplitter Splitter(std::numeric_limits<std::size_t>::max());
+    if (Splitter.Feed(Text, OnLine)) Splitter.Finish(OnLine);
+}
+
+// How a path may be read.
+enum class TOpenRule {
+    // The window: regular files only, so a pipe without a writer can never
+    // block it; "-" is a file like any other.
+    RegularFilesOnly,
+    // The batch sorter: anything readable, as cat reads it; "-" is
+    // standard input.
+    AnyFileOrStandardInput,
+};
+
+// The name by which errors of "-" refer to standard input.
+inline constexpr std::string_view StandardInputName = "standard input";
+
+// Reads the file in bounded pieces into Splitter and passes its lines to
+// OnLine. Throws EInOutError when it cannot be opened or read.
+class TLineFileReader {
+public:
+    TLineFileReader();
+    ~TLineFileReader();
+    TLineFileReader(const TLineFileReader&) = delete;
+    TLineFileReader& operator=(const TLineFileReader&) = delete;
+
+    template <typename F>
+    void Read(const std::string& Path, TOpenRule Rule, std::size_t MaxLineBytes, F&& OnLine)
+    {
+        TLineSplitter Splitter(MaxLineBytes);
+        const int Fd = Open(Path, Rule);
+        try {
+            for (;;) {
+                const std::string_view Piece = ReadPiece(Fd, Path);
+                if (Piece.empty()) {
+                    Splitter.Finish(OnLine);
+                    break;
+                }
+                if (!Splitter.Feed(Piece, OnLine)) break;
+            }
+        } catch (...) {
+            Close(Fd);
+            throw;
+        }
+        Close(Fd);
+    }
+
+private:
+    static int Open(const std::string& Path, TOpenRule Rule);
+    static void Close(int Fd);
+    std::string_view ReadPiece(int Fd, const std::string& Path);
+
+    char* Buffer;  // one buffer for every file, as cat keeps one
+};
+
+// --- TLineSplitter ---------------------------------------------------------
+
+inline void TLineSplitter::Keep(std::string_view Part)
+{
+    if (Pending.size() < MaxLineBytes) Pending.append(Part.substr(0, MaxLineBytes - Pending.size()));
+}
+
+template <typename F>
+bool TLineSplitter::Feed(std::string_view Bytes, F&& OnLine)
+{
+    if (Ended) return false;
+    const char* p = Bytes.data();
+    const char* const End = p + Bytes.size();
+    if (SkipLf && p != End) {
+        SkipLf = false;
+        if (*p == '\n') ++p;
+    }
+    while (p != End) {
+        const char* Stop = p;
+        // Most bytes lie above all three marks, so one comparison passes them.
+        while (Stop != End && (static_cast<unsigned char>(*Stop) > 0x1A || (*Stop != '\r' && *Stop != '\n' && *Stop != '\x1A')))
+            ++Stop;
+        const std::string_view Part(p, static_cast<std::size_t>(Stop - p));
+        if (Stop == End) {
+            Keep(Part);
+            InLine = true;
+            break;
+        }
+        const bool CtrlZ = *Stop == '\x1A';
+        if (!CtrlZ || InLine || !Part.empty()) {
+            std::string_view Line = Part.substr(0, MaxLineBytes);
+            if (InLine) {
+                Keep(Part);
+                Line = Pending;
+            }
+            const bool Go = OnLine(Line);
+            Pending.clear();
+            InLine = false;
+            if (!Go) {
+                Ended = true;
+                return false;
+            }
+        }
+        if (CtrlZ) {
+            Ended = true;
+            return false;
+        }
+        p = Stop + 1;
+        if (*Stop == '\r') {
+            if (p == End) SkipLf = true;
+            else if (*p == '\n') ++p;
+        }
+    }
+    return true;
+}
+
+template <typename F>
+void TLineSplitter::Finish(F&& OnLine)
+{
+    if (Ended) return;
+    Ended = true;
+    if (InLine) OnLine(std::string_view(Pending));
+    Pending.clear();
+    InLine = false;
+}

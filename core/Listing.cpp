@@ -13,18 +13,25 @@ void WriteListingLine(std::string& Line, std::size_t Position, const TLibRecord&
 
 } // namespace
 
+TTotals TotalsOf(const TLibList& LibList)
+{
+    TTotals Totals;
+    for (const TLibRecord* Record : LibList) {
+        Totals.TotalByte += Record->Byte;
+        Totals.TotalRef += Record->Ref;
+    }
+    return Totals;
+}
+
 TTotals List(const TLibList& LibList, TListView& View)
 {
     View.Clear();
-    TTotals Totals;
     std::string Line;  // one buffer for all lines
     for (std::size_t i = 0; i < LibList.size(); ++i) {
         WriteListingLine(Line, i + 1, *LibList[i]);
         View.Append(Line);
-        Totals.TotalByte += LibList[i]->Byte;
-        Totals.TotalRef += LibList[i]->Ref;
     }
-    return Totals;
+    return TotalsOf(LibList);
 }
 
 std::string FormatNumber(std::int64_t Value, std::string_view Separator)

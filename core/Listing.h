@@ -20,6 +20,9 @@ struct TTotals {
     std::int64_t TotalRef = 0;
 };
 
+// The sums of Byte and Ref over the entries.
+TTotals TotalsOf(const TLibList& LibList);
+
 // Refills View with the library in LibList order and sums the totals. Each
 // line is the position right-aligned in four places, a space, and the
 // stored line.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 inline constexpr std::string_view EmptyLibraryMessage = "ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。";
+inline constexpr std::string_view OutOfMemoryMessage = "ﾒﾓﾘが足りません";
 
 // Tells where a load stopped because the library was full.
 std::string CapacityMessage(const TCapacityStop& Stop);

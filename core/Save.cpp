@@ -4,64 +4,134 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::string ListingContent(const TLibList& LibList)
+void WriteListing(const TLibList& LibList, TBlockWriter& Writer)
 {
-    std::string Content;
-    Content.reserve(LibList.size() * 90);
     for (const TLibRecord* Record : LibList) {
-        Content += Record->Line.View();
-        Content += "\r\n";
+        Writer.Refer(Record->Line.View());
+        Writer.Refer("\r\n");
     }
-    return Content;
+    Writer.Flush();
 }
 
 namespace {
 
-// The file a path finally names, so that saving through a symbolic link
-// replaces the linked file and keeps the link.
-std::string FollowLinks(std::string Path)
+// An open descriptor that a path names through /proc/PID/fd or /dev/fd.
+struct TDescriptorPath {
+    pid_t Owner = 0;
+    int Fd = -1;
+};
+
+std::string FolderOf(const std::string& Path)
 {
-    for (int Depth = 0; Depth < 40; ++Depth) {
+    const std::size_t Slash = Path.rfind('/');
+    if (Slash == std::string::npos) return ".";
+    return Slash == 0 ? "/" : Path.substr(0, Slash);
+}
+
+std::string NameOf(const std::string& Path)
+{
+    const std::size_t Slash = Path.rfind('/');
+    return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
+}
+
+bool AllDigits(std::string_view Text)
+{
+    return !Text.empty() && Text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// /proc/PID/fd/N and /proc/PID/task/TID/fd/N, with /dev/fd, /proc/self and
+// other links in the folder resolved first.
+std::optional<TDescriptorPath> DescriptorNamedBy(const std::string& Path)
+{
+    const std::string Name = NameOf(Path);
+    if (!AllDigits(Name) || Name.size() > 9) return std::nullopt;
+    char Real[PATH_MAX];
+    if (!::realpath(FolderOf(Path).c_str(), Real)) return std::nullopt;
+    const std::string_view Folder(Real);
+    if (!Folder.starts_with("/proc/") || !Folder.ends_with("/fd")) return std::nullopt;
+    const std::string_view Middle = Folder.substr(6, Folder.size() - 6 - 3);
+    const std::string_view Pid = Middle.substr(0, Middle.find('/'));
+    const std::string_view Task = Middle.substr(Pid.size());
+    if (!AllDigits(Pid) || (!Task.empty() && !(Task.starts_with("/task/") && AllDigits(Task.substr(6)))))
+        return std::nullopt;
+    return TDescriptorPath{static_cast<pid_t>(std::stol(std::string(Pid))), std::stoi(Name)};
+}
+
+struct TTarget {
+    std::string Path;                         // the file the path finally names
+    std::optional<TDescriptorPath> Descriptor;  // or the descriptor it names
+};
+
+// Follows the chain of symbolic links, so that saving through a link
+// replaces the linked file and keeps the link.
+TTarget Resolve(const std::string& UserPath)
+{
+    std::string Path = UserPath;
+    for (int Depth = 0; Depth <= 40; ++Depth) {
+        if (auto Descriptor = DescriptorNamedBy(Path)) return {Path, Descriptor};
         struct stat Info;
-        if (::lstat(Path.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode)) return Path;
+        if (::lstat(Path.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode)) return {Path, std::nullopt};
         char Target[PATH_MAX];
         const ssize_t Length = ::readlink(Path.c_str(), Target, sizeof Target - 1);
-        if (Length < 0) return Path;
-        const std::string_view Link(Target, static_cast<std::size_t>(Length));
-        const std::size_t Slash = Path.rfind('/');
-        Path = (Link.front() == '/' || Slash == std::string::npos) ? std::string(Link)
-                                                                   : Path.substr(0, Slash + 1) + std::string(Link);
+        if (Length <= 0) return {Path, std::nullopt};
+        const std::string Link(Target, static_cast<std::size_t>(Length));
+        Path = Link.front() == '/' || Path.find('/') == std::string::npos ? Link : FolderOf(Path) + "/" + Link;
     }
-    return Path;
+    throw EInOutError::FromErrno(ELOOP, UserPath);
 }
 
-// Writes all of Content to Fd; false with errno set on failure.
-bool WriteAll(int Fd, std::string_view Content)
+void WriteTo(int Fd, const TLibList& LibList, const std::string& Path)
 {
-    while (!Content.empty()) {
-        const ssize_t Done = ::write(Fd, Content.data(), Content.size());
-        if (Done < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        Content.remove_prefix(static_cast<std::size_t>(Done));
-    }
-    return true;
+    TBlockWriter Writer(Fd, Path);
+    WriteListing(LibList, Writer);
 }
 
-void WriteDirectly(const std::string& Path, std::string_view Content)
+// Writes through a descriptor that stays open, so that its mode holds:
+// output appended to a log stays appended.
+void WriteToDescriptor(const TDescriptorPath& Descriptor, const std::string& UserPath, const TLibList& LibList)
+{
+    if (Descriptor.Owner == ::getpid()) {
+        if (::fcntl(Descriptor.Fd, F_GETFD) < 0) throw EInOutError::FromErrno(ENOENT, UserPath);
+        WriteTo(Descriptor.Fd, LibList, UserPath);
+        return;
+    }
+    // Another process's descriptor: open it again in the same mode.
+    std::ifstream Info("/proc/" + std::to_string(Descriptor.Owner) + "/fdinfo/" + std::to_string(Descriptor.Fd));
+    std::string Field;
+    int Flags = 0;
+    while (Info >> Field)
+        if (Field == "flags:") Info >> std::oct >> Flags;
+    const int Fd = ::open(UserPath.c_str(), O_WRONLY | O_CLOEXEC | ((Flags & O_APPEND) ? O_APPEND : O_TRUNC));
+    if (Fd < 0) throw EInOutError::FromErrno(errno, UserPath);
+    try {
+        WriteTo(Fd, LibList, UserPath);
+    } catch (...) {
+        ::close(Fd);
+        throw;
+    }
+    ::close(Fd);
+}
+
+// A pipe or a device cannot be replaced by renaming; write to it.
+void WriteDirectly(const std::string& Path, const TLibList& LibList)
 {
     const int Fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (Fd < 0) throw EInOutError::FromErrno(errno, Path);
-    const bool Written = WriteAll(Fd, Content);
-    const int Err = errno;
-    if (::close(Fd) != 0 && Written) throw EInOutError::FromErrno(errno, Path);
-    if (!Written) throw EInOutError::FromErrno(Err, Path);
+    try {
+        WriteTo(Fd, LibList, Path);
+    } catch (...) {
+        ::close(Fd);
+        throw;
+    }
+    if (::close(Fd) != 0) throw EInOutError::FromErrno(errno, Path);
 }
 
 mode_t NewFileMode()
@@ -71,6 +141,19 @@ mode_t NewFileMode()
     return 0666 & ~Mask;
 }
 
+// The temporary file beside the target. Its name must fit the file system's
+// limit as the target's does, so a long name is shortened.
+std::string TemporaryPattern(const std::string& Target)
+{
+    const std::string Suffix = ".XXXXXX";
+    std::string Name = NameOf(Target);
+    const std::size_t Room = NAME_MAX - 1 - Suffix.size();
+    if (Name.size() > Room) Name.resize(Room);
+    const std::size_t Slash = Target.rfind('/');
+    const std::string Folder = Slash == std::string::npos ? std::string() : Target.substr(0, Slash + 1);
+    return Folder + "." + Name + Suffix;
+}
+
 // Only a privileged user can give the file back to its owner; for anyone
 // else the new file stays theirs, which is no reason to fail the save.
 void GiveBackToOwner(int Fd, const struct stat& Existing)
@@ -78,30 +161,35 @@ void GiveBackToOwner(int Fd, const struct stat& Existing)
     [[maybe_unused]] const bool Given = ::fchown(Fd, Existing.st_uid, Existing.st_gid) == 0;
 }
 
+// Writes a temporary file and renames it over the target. A target with
+// other hard links loses them to the new file: a save that never leaves a
+// half-written listing is worth more than keeping the links.
 void ReplaceFile(const std::string& UserPath, const std::string& Target, const struct stat* Existing,
-                 std::string_view Content)
+                 const TLibList& LibList)
 {
-    const std::size_t Slash = Target.rfind('/');
-    const std::string Folder = Slash == std::string::npos ? std::string() : Target.substr(0, Slash + 1);
-    const std::string Name = Slash == std::string::npos ? Target : Target.substr(Slash + 1);
-    std::string Temporary = Folder + "." + Name + ".XXXXXX";
-
+    std::string Temporary = TemporaryPattern(Target);
     const int Fd = ::mkostemp(Temporary.data(), O_CLOEXEC);
     if (Fd < 0) throw EInOutError::FromErrno(errno, UserPath);
 
-    bool Ok = WriteAll(Fd, Content) && ::fchmod(Fd, Existing ? Existing->st_mode & 07777 : NewFileMode()) == 0;
-    if (Ok && Existing) GiveBackToOwner(Fd, *Existing);
-    Ok = Ok && ::fsync(Fd) == 0;
-    int Err = errno;
-    if (::close(Fd) != 0 && Ok) {
-        Ok = false;
-        Err = errno;
+    int Err = 0;
+    try {
+        WriteTo(Fd, LibList, UserPath);
+    } catch (const EInOutError& Error) {
+        Err = Error.Errno();
+    } catch (...) {
+        ::close(Fd);
+        ::unlink(Temporary.c_str());
+        throw;
     }
-    if (Ok && ::rename(Temporary.c_str(), Target.c_str()) != 0) {
-        Ok = false;
-        Err = errno;
-    }
-    if (!Ok) {
+    const auto Step = [&](bool Done) {
+        if (!Done && Err == 0) Err = errno;
+    };
+    if (Err == 0) Step(::fchmod(Fd, Existing ? Existing->st_mode & 07777 : NewFileMode()) == 0);
+    if (Err == 0 && Existing) GiveBackToOwner(Fd, *Existing);
+    if (Err == 0) Step(::fsync(Fd) == 0);
+    Step(::close(Fd) == 0);
+    if (Err == 0) Step(::rename(Temporary.c_str(), Target.c_str()) == 0);
+    if (Err != 0) {
         ::unlink(Temporary.c_str());
         throw EInOutError::FromErrno(Err, UserPath);
     }
@@ -111,14 +199,22 @@ void ReplaceFile(const std::string& UserPath, const std::string& Target, const s
 
 void Save(const TLibList& LibList, const std::string& Path)
 {
-    const std::string Content = ListingContent(LibList);
-    const std::string Target = FollowLinks(Path);
-    struct stat Info;
-    const bool Exists = ::stat(Target.c_str(), &Info) == 0;
-    if (Exists && !S_ISREG(Info.st_mode)) {
-        // A device or a pipe cannot be replaced by renaming; write to it.
-        WriteDirectly(Path, Content);
+    const TTarget Target = Resolve(Path);
+    if (Target.Descriptor) {
+        WriteToDescriptor(*Target.Descriptor, Path, LibList);
         return;
     }
-    ReplaceFile(Path, Target, Exists ? &Info : nullptr, Content);
+    struct stat Info;
+    const bool Exists = ::stat(Target.Path.c_str(), &Info) == 0;
+    if (!Exists && errno == ELOOP) throw EInOutError::FromErrno(ELOOP, Path);
+    if (Exists && !S_ISREG(Info.st_mode)) {
+        if (S_ISDIR(Info.st_mode)) throw EInOutError(TInOutCode::IsAFolder, EISDIR, Path);
+        WriteDirectly(Path, LibList);
+        return;
+    }
+    // A file the user may not write is not replaced just because its folder
+    // is writable, as cp would not; root keeps root's rights.
+    if (Exists && ::faccessat(AT_FDCWD, Target.Path.c_str(), W_OK, AT_EACCESS) != 0)
+        throw EInOutError::FromErrno(errno, Path);
+    ReplaceFile(Path, Target.Path, Exists ? &Info : nullptr, LibList);
 }

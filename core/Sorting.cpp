@@ -1,6 +1,9 @@
 #include "Sorting.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string_view>
 
 // The number columns come from at most seven bytes of text, so no
 // difference below can overflow.
@@ -11,22 +14,30 @@ std::int32_t CompareByteAsc(const TLibRecord* Item1, const TLibRecord* Item2) { 
 std::int32_t CompareRefDesc(const TLibRecord* Item1, const TLibRecord* Item2) { return Item2->Ref - Item1->Ref; }
 std::int32_t CompareRefAsc(const TLibRecord* Item1, const TLibRecord* Item2) { return Item1->Ref - Item2->Ref; }
 
-std::int32_t CompareIDDesc(const TLibRecord* Item1, const TLibRecord* Item2)
+namespace {
+
+// Byte by byte as unsigned values; a text that is the start of the other
+// comes first, so an empty text comes first of all.
+std::int32_t CompareBytes(std::string_view Text1, std::string_view Text2)
 {
-    return static_cast<std::int32_t>(Item2->ID.FirstByte()) - static_cast<std::int32_t>(Item1->ID.FirstByte());
+    const std::size_t Common = std::min(Text1.size(), Text2.size());
+    if (const int Order = std::memcmp(Text1.data(), Text2.data(), Common); Order != 0) return Order < 0 ? -1 : 1;
+    return Text1.size() < Text2.size() ? -1 : Text1.size() > Text2.size() ? 1 : 0;
 }
 
-std::int32_t CompareIDAsc(const TLibRecord* Item1, const TLibRecord* Item2) { return CompareIDDesc(Item2, Item1); }
+} // namespace
+
+std::int32_t CompareIDDesc(const TLibRecord* Item1, const TLibRecord* Item2) { return CompareBytes(Item2->ID(), Item1->ID()); }
+std::int32_t CompareIDAsc(const TLibRecord* Item1, const TLibRecord* Item2) { return CompareBytes(Item1->ID(), Item2->ID()); }
 
 std::int32_t CompareFileNameDesc(const TLibRecord* Item1, const TLibRecord* Item2)
 {
-    return static_cast<std::int32_t>(Item2->FileName.FirstByte()) -
-           static_cast<std::int32_t>(Item1->FileName.FirstByte());
+    return CompareBytes(Item2->FileName(), Item1->FileName());
 }
 
 std::int32_t CompareFileNameAsc(const TLibRecord* Item1, const TLibRecord* Item2)
 {
-    return CompareFileNameDesc(Item2, Item1);
+    return CompareBytes(Item1->FileName(), Item2->FileName());
 }
 
 namespace {
@@ -40,7 +51,10 @@ TCompareFunc CompareFor(TSortKey SortKey, TSortOrder SortOrder)
         {CompareIDDesc, CompareIDAsc},
         {CompareFileNameDesc, CompareFileNameAsc},
     };
-    return Table[static_cast<int>(SortKey)][static_cast<int>(SortOrder)];
+    const auto Key = static_cast<std::size_t>(SortKey);
+    const auto Order = static_cast<std::size_t>(SortOrder);
+    if (Key >= std::size(Table) || Order >= std::size(Table[0])) throw std::out_of_range("no such sort key or order");
+    return Table[Key][Order];
 }
 
 } // namespace

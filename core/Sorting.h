@@ -17,12 +17,14 @@ std::int32_t CompareByteDesc(const TLibRecord* Item1, const TLibRecord* Item2);
 std::int32_t CompareByteAsc(const TLibRecord* Item1, const TLibRecord* Item2);
 std::int32_t CompareRefDesc(const TLibRecord* Item1, const TLibRecord* Item2);
 std::int32_t CompareRefAsc(const TLibRecord* Item1, const TLibRecord* Item2);
-// The text keys compare the first byte only (0..255, an empty text as 0).
+// The text keys compare the whole field byte by byte as unsigned values, a
+// field that is the start of the other first; descending is the exact reverse.
 std::int32_t CompareIDDesc(const TLibRecord* Item1, const TLibRecord* Item2);
 std::int32_t CompareIDAsc(const TLibRecord* Item1, const TLibRecord* Item2);
 std::int32_t CompareFileNameDesc(const TLibRecord* Item1, const TLibRecord* Item2);
 std::int32_t CompareFileNameAsc(const TLibRecord* Item1, const TLibRecord* Item2);
 
-// Orders the pointers; entries that compare equal keep their previous order,
+// Orders the pointers (a key or order outside the choices throws
+// std::out_of_range); entries that compare equal keep their previous order,
 // so sorting by one key and then another gives a two-key order.
 void Sort(TLibList& LibList, TSortKey SortKey, TSortOrder SortOrder);

@@ -1,32 +1,88 @@
 #include "ShiftJisText.h"
 
-#include <QStringDecoder>
+#include "ShiftJis.h"
+
+#include <cerrno>
+#include <iconv.h>
 
 namespace {
 
-constexpr const char* CodecName = "windows-31j";
+constexpr std::string_view Replacement = "\xEF\xBF\xBD";
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
-// Trail bytes share values with lead bytes, so only a scan from the start
-// tells whether the last byte opens a character.
-bool EndsInHalfCharacter(std::string_view Bytes)
+iconv_t Converter()
 {
-    std::size_t i = 0;
-    while (i < Bytes.size()) i += IsLeadByte(static_cast<unsigned char>(Bytes[i])) ? 2 : 1;
-    return i > Bytes.size();
+    static const iconv_t Handle = ::iconv_open("UTF-8", "CP932");
+    return Handle;
+}
+
+bool IsControl(unsigned char Byte) { return (Byte < 0x20 && Byte != '\t') || Byte == 0x7F || Byte == 0x80; }
+
+// What Windows shows for the single bytes that code page 932 leaves out.
+std::string_view UndefinedSingleByte(unsigned char Byte)
+{
+    switch (Byte) {
+    case 0x80: return "\xC2\x80";          // U+0080
+    case 0xA0: return "\xEF\xA3\xB0";      // U+F8F0
+    case 0xFD: return "\xEF\xA3\xB1";      // U+F8F1
+    case 0xFE: return "\xEF\xA3\xB2";      // U+F8F2
+    case 0xFF: return "\xEF\xA3\xB3";      // U+F8F3
+    default: return {};
+    }
+}
+
+bool IsTrailByte(unsigned char Byte) { return Byte >= 0x40 && Byte <= 0xFC && Byte != 0x7F; }
+
+// Decodes a run without control characters; iconv stops at each code it
+// cannot convert, which is shown as Windows shows it or as U+FFFD.
+void AppendRun(std::string& Text, std::string_view Bytes)
+{
+    const std::size_t Start = Text.size();
+    Text.resize(Start + Bytes.size() * 3);  // no character grows more than three times
+    char* In = const_cast<char*>(Bytes.data());
+    std::size_t InLeft = Bytes.size();
+    char* Out = Text.data() + Start;
+    std::size_t OutLeft = Text.size() - Start;
+    while (InLeft > 0) {
+        if (::iconv(Converter(), &In, &InLeft, &Out, &OutLeft) != static_cast<std::size_t>(-1)) break;
+        const auto Byte = static_cast<unsigned char>(*In);
+        std::string_view Shown = UndefinedSingleByte(Byte);
+        std::size_t Skip = 1;
+        if (Shown.empty()) {
+            Shown = Replacement;
+            if (IsShiftJisLeadByte(Byte) && InLeft > 1 && IsTrailByte(static_cast<unsigned char>(In[1]))) Skip = 2;
+        }
+        for (const char c : Shown) *Out++ = c;
+        OutLeft -= Shown.size();
+        In += Skip;
+        InLeft -= Skip;
+    }
+    Text.resize(static_cast<std::size_t>(Out - Text.data()));
 }
 
 } // namespace
 
-bool ShiftJisAvailable() { return QStringDecoder(CodecName).isValid(); }
+bool ShiftJisAvailable() { return Converter() != reinterpret_cast<iconv_t>(-1); }
 
-QString DecodeShiftJis(std::string_view Bytes)
+void AppendShiftJisAsUtf8(std::string& Text, std::string_view Bytes, TControlCharacters Controls)
 {
-    static QStringDecoder Decoder(CodecName, QStringDecoder::Flag::Stateless);
-    const bool Half = EndsInHalfCharacter(Bytes);
-    if (Half) Bytes.remove_suffix(1);
-    QString Text = Decoder.decode(QByteArrayView(Bytes.data(), static_cast<qsizetype>(Bytes.size())));
-    if (Half) Text += QChar(QChar::ReplacementCharacter);
+    if (Controls == TControlCharacters::Keep) {
+        AppendRun(Text, Bytes);
+        return;
+    }
+    // Control bytes never occur inside a double-byte character.
+    std::size_t Begin = 0;
+    for (std::size_t i = 0; i < Bytes.size(); ++i) {
+        if (!IsControl(static_cast<unsigned char>(Bytes[i]))) continue;
+        AppendRun(Text, Bytes.substr(Begin, i - Begin));
+        Text += Replacement;
+        Begin = i + 1;
+    }
+    AppendRun(Text, Bytes.substr(Begin));
+}
+
+std::string DecodeShiftJis(std::string_view Bytes, TControlCharacters Controls)
+{
+    std::string Text;
+    AppendShiftJisAsUtf8(Text, Bytes, Controls);
     return Text;
 }

@@ -1,15 +1,29 @@
 #pragma once
 
-#include <QString>
-
+#include <string>
 #include <string_view>
 
-// Listing bytes are Shift-JIS (windows-31j); these turn them into text for
-// display only. The bytes themselves are never changed.
+// Listing bytes are Shift-JIS (Microsoft's code page 932); these turn them
+// into UTF-8 text for display only, the same way in the window and in the
+// batch sorter. The bytes themselves are never changed.
+//
+// Bytes that code page 932 leaves undefined show as Windows shows them:
+// 0x80 as U+0080, 0xA0 as U+F8F0, 0xFD to 0xFF as U+F8F1 to U+F8F3. An
+// invalid or undefined double-byte code and half a character at the end (a
+// line cut at 100 bytes) show as the replacement mark U+FFFD.
 
-// False when this Qt has no windows-31j codec (a build without ICU).
+// False when the C library cannot convert code page 932.
 bool ShiftJisAvailable();
 
-// Decodes one line on its own. Half a double-byte character at the end (a
-// line cut at 100 bytes) shows as the replacement mark.
-QString DecodeShiftJis(std::string_view Bytes);
+enum class TControlCharacters {
+    Keep,
+    // C0 controls other than TAB, DEL and C1 controls become U+FFFD, so
+    // that a listing cannot send escape sequences to a terminal.
+    Replace,
+};
+
+// Appends the UTF-8 text of Bytes to Text.
+void AppendShiftJisAsUtf8(std::string& Text, std::string_view Bytes,
+                          TControlCharacters Controls = TControlCharacters::Keep);
+
+std::string DecodeShiftJis(std::string_view Bytes, TControlCharacters Controls = TControlCharacters::Keep);

@@ -18,7 +18,7 @@ void TListBoxLines::Append(std::string_view Line)
         Widest = Lines.size();
         WidestBytes = Line.size();
     }
-    Lines.append(DecodeShiftJis(Line));
+    Lines.append(QString::fromStdString(DecodeShiftJis(Line)));
 }
 
 void TListBoxLines::Show() { Box.SetLines(Lines, Widest < 0 ? QString() : Lines[Widest]); }

@@ -19,7 +19,7 @@ int main(int argc, char** argv)
         QApplication::installTranslator(&QtJapanese);
 
     if (!ShiftJisAvailable()) {
-        QMessageBox::critical(nullptr, ApplicationTitle, QStringLiteral("Shift-JIS (windows-31j) を扱えない Qt です。"));
+        QMessageBox::critical(nullptr, ApplicationTitle, QStringLiteral("Shift-JIS (CP932) を変換できない C ライブラリです。"));
         return 1;
     }
 

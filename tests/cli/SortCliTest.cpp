@@ -16,7 +16,7 @@ namespace {
 const std::string KanaKanjiSjis = "\xB6\xC5 \x93\xFA\x96\x7B";
 const std::string KanaKanjiUtf8 = "ｶﾅ 日本";
 
-TRunResult Sort(const std::vector<std::string>& Args) { return RunProgram(QUENTEB_SORT, Args); }
+TRunResult Sort(const std::vector<std::string>& Args, const TRunSetup& Setup = {}) { return RunProgram(QUENTEB_SORT, Args, Setup); }
 
 class SortCli : public ::testing::Test {
 protected:
@@ -57,14 +57,30 @@ TEST_F(SortCli, TakesKeyNamesInAnyCaseAndBothDirections)
     }
 }
 
-TEST_F(SortCli, ListsNumberedLinesInUtf8)
+TEST_F(SortCli, ListsNumberedLinesInUtf8WithoutTerminalControls)
 {
-    const std::string Cut = EntryLine(4, "DDD", 1, 1, "D.LZH", std::string(47, ' ') + "\x93\xFA");  // 101 bytes
-    const std::string Third = Dir.Write("third.txt", Crlf({Cut}));
+    // "日" at bytes 100-101 is not cut in half: the stored line ends before it.
+    const std::string Cut = EntryLine(4, "DDD", 1, 1, "D.LZH", std::string(47, ' ') + "\x93\xFA");
+    const std::string Escape = EntryLine(5, "EEE", 1, 1, "E.LZH", "\x1B[2J\x7F tab\there \x80");
+    const std::string Third = Dir.Write("third.txt", Crlf({Cut, Escape}));
     const TRunResult Run = Sort({"--list", "-k", "No", "-a", First, Third});
     EXPECT_EQ(Run.ExitCode, 0);
     const std::string Utf8A = EntryLine(1, "AAA", 1500, 7, "B.LZH", KanaKanjiUtf8);
-    EXPECT_EQ(Run.Out, "   1 " + Utf8A + "\n   2 " + B + "\n   3 " + Cut.substr(0, 99) + "\xEF\xBF\xBD\n");
+    const std::string Shown = EntryLine(5, "EEE", 1, 1, "E.LZH", "\xEF\xBF\xBD[2J\xEF\xBF\xBD tab\there \xEF\xBF\xBD");
+    EXPECT_EQ(Run.Out, "   1 " + Utf8A + "\n   2 " + B + "\n   3 " + Cut.substr(0, 99) + "\n   4 " + Shown + "\n");
+
+    // The saved listing keeps every byte as read.
+    EXPECT_EQ(Sort({"-k", "No", "-a", Third}).Out, Crlf({Cut.substr(0, 99), Escape}));
+}
+
+TEST_F(SortCli, ReadsLineFeedListingsAndStandardInput)
+{
+    const std::string Unix = Dir.Write("unix.txt", ListingHeading + "\n" + A + "\n" + B + "\n");
+    TRunSetup FromUnix;
+    FromUnix.Input = Unix;
+    const TRunResult Run = Sort({"-k", "No", "-", Second}, FromUnix);
+    EXPECT_EQ(Run.ExitCode, 0);
+    EXPECT_EQ(Run.Out, Crlf({C, B, A}));
 }
 
 TEST_F(SortCli, PrintsTheFiveFigures)
@@ -117,25 +133,52 @@ TEST_F(SortCli, StopsAtTheCapacityAndSaysWhere)
     EXPECT_EQ(Run.Err, "quenteb-sort: ﾃﾞｰﾀ数が上限の 10,000 件に達したため、" + First + " の 2 行目で読込みを中止しました。\n");
 }
 
-TEST(SortCliUsage, RejectsBadUseAndHelpsOnRequest)
+TEST_F(SortCli, TakesOptionsAsGnuToolsDo)
 {
-    const std::vector<std::vector<std::string>> Bad = {
-        {},
-        {"--bogus", "f"},
-        {"-k", "Size", "f"},
-        {"-k"},
-        {"--list", "--figures", "f"},
-        {"--list=yes", "f"},
+    const struct {
+        std::vector<std::string> Options;
+        std::string Expected;
+    } Cases[] = {
+        {{"-kNo", "-ad"}, Crlf({C, B, A})},     // the last direction wins
+        {{"--key=Byte", "--asc"}, Crlf({B, A, C})},  // an abbreviated long option
+        {{"-k", "id", "--"}, Crlf({C, B, A})},
     };
-    for (const auto& Args : Bad) {
+    for (const auto& Case : Cases) {
+        std::vector<std::string> Args = Case.Options;
+        Args.insert(Args.end(), {First, Second});
         const TRunResult Run = Sort(Args);
-        EXPECT_EQ(Run.ExitCode, 2) << (Args.empty() ? "" : Args[0]);
+        EXPECT_EQ(Run.ExitCode, 0) << Case.Options[0];
+        EXPECT_EQ(Run.Out, Case.Expected) << Case.Options[0];
+    }
+}
+
+TEST(SortCliUsage, RejectsBadUseInOneLineAndHelpsOnRequest)
+{
+    const struct {
+        std::vector<std::string> Args;
+        std::string Complaint;
+    } Bad[] = {
+        {{}, "missing FILE"},
+        {{"--bogus", "f"}, "unrecognized option '--bogus'"},
+        {{"-x", "f"}, "invalid option -- 'x'"},
+        {{"-k", "Size", "f"}, "invalid key 'Size' (No, Byte, Ref, ID or FileName)"},
+        {{"-k"}, "option requires an argument -- 'k'"},
+        {{"--list", "--figures", "f"}, "--list and --figures exclude each other"},
+        {{"--list=yes", "f"}, "option '--list' doesn't allow an argument"},
+        {{"-", "f", "-"}, "standard input '-' given more than once"},
+    };
+    for (const auto& Case : Bad) {
+        const TRunResult Run = Sort(Case.Args);
+        EXPECT_EQ(Run.ExitCode, 2) << Case.Complaint;
         EXPECT_EQ(Run.Out, "");
-        EXPECT_NE(Run.Err.find("usage: quenteb-sort"), std::string::npos);
+        EXPECT_EQ(Run.Err, "quenteb-sort: " + Case.Complaint + "\nTry 'quenteb-sort --help' for more information.\n");
     }
     const TRunResult Help = Sort({"--help"});
     EXPECT_EQ(Help.ExitCode, 0);
-    EXPECT_EQ(Help.Out.rfind("usage: quenteb-sort", 0), 0u);
+    EXPECT_EQ(Help.Out.rfind("Usage: quenteb-sort", 0), 0u);
+    const TRunResult Version = Sort({"--version"});
+    EXPECT_EQ(Version.ExitCode, 0);
+    EXPECT_EQ(Version.Out, "quenteb-sort " QUENTEB_VERSION "\n");
 }
 
 TEST(SortCliSample, ListsTheBundledSampleByRefDescending)

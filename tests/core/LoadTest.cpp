@@ -6,6 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -28,13 +34,13 @@ TEST(Load, AppendsTheEntriesOfSeveralFilesInOrderInConsecutiveSlots)
     const std::string Empty = Dir.Write("empty.txt", "");
 
     const TLoadResult Loaded = LoadLibrary({First, Empty, Second});
-    const TLibrary& Library = *Loaded.Library;
+    TLibrary& Library = *Loaded.Library;
     EXPECT_FALSE(Loaded.Stop);
     EXPECT_EQ(Library.NextIndex, 4);
     EXPECT_EQ(StoredLines(Library),
               (std::vector<std::string>{EntryLine(1, "A", 10, 1), EntryLine(2, "B", 20, 2), EntryLine(3, "C", 30, 3)}));
     // Rejected lines in between did not use up slots.
-    for (std::size_t i = 0; i < Library.LibList.size(); ++i) EXPECT_EQ(Library.LibList[i], &Library.LibData[i + 1]);
+    for (std::size_t i = 0; i < Library.LibList.size(); ++i) EXPECT_EQ(Library.LibList[i], &Library.LibData(static_cast<std::int32_t>(i + 1)));
 }
 
 TEST(Load, FileWithoutEntriesGivesAnEmptyLibrary)
@@ -45,38 +51,88 @@ TEST(Load, FileWithoutEntriesGivesAnEmptyLibrary)
     EXPECT_TRUE(Loaded.Library->LibList.empty());
 }
 
-TEST(Load, ReadsLineFeedOnlyFilesAsOneLine)
+TEST(Load, ReadsFilesWhoseLinesEndInLineFeeds)
 {
     TTempDir Dir;
-    const std::string Path = Dir.Write("unix.txt", EntryLine(1, "A", 10, 1) + "\n" + EntryLine(2, "B", 20, 2) + "\n");
+    const std::string Path = Dir.Write("unix.txt", ListingHeading + "\n" + EntryLine(1, "A", 10, 1) + "\n" + EntryLine(2, "B", 20, 2) + "\n");
     const TLoadResult Loaded = LoadLibrary({Path});
-    ASSERT_EQ(Loaded.Library->Count(), 1);
-    EXPECT_EQ(Loaded.Library->LibList[0]->Line.View(), (EntryLine(1, "A", 10, 1) + "\n" + EntryLine(2, "B", 20, 2)).substr(0, 100));
+    EXPECT_EQ(StoredLines(*Loaded.Library), (std::vector<std::string>{EntryLine(1, "A", 10, 1), EntryLine(2, "B", 20, 2)}));
 }
 
 TEST(Load, ReportsFilesThatCannotBeRead)
 {
     TTempDir Dir;
     const std::string Plain = Dir.Write("plain.txt", "x");
+    const std::string Fifo = Dir.Path("pipe");
+    ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
     const struct {
         std::string Path;
-        int Code;
+        TInOutCode Code;
         std::string Message;
     } Cases[] = {
-        {Dir.Path("missing.txt"), 2, "ﾌｧｲﾙが見つかりません"},
-        {Plain + "/below", 3, "不正なﾌｧｲﾙ名です"},
-        {Dir.Path(""), 5, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},  // a folder
+        {Dir.Path("missing.txt"), TInOutCode::FileNotFound, "ﾌｧｲﾙが見つかりません"},
+        {Plain + "/below", TInOutCode::BadFileName, "不正なﾌｧｲﾙ名です"},
+        {Dir.Path(""), TInOutCode::IsAFolder, "ﾌｧｲﾙではなくﾌｫﾙﾀﾞです"},
+        // A pipe without a writer: refused at once instead of waiting forever.
+        {Fifo, TInOutCode::NotARegularFile, "通常のﾌｧｲﾙではありません"},
+        {"/dev/null", TInOutCode::NotARegularFile, "通常のﾌｧｲﾙではありません"},
     };
     for (const auto& Case : Cases) {
         try {
-            LoadLibrary({Case.Path});
+            LoadLibrary({Case.Path}, ParseRecord, TOpenRule::RegularFilesOnly);
             ADD_FAILURE() << "no error for " << Case.Path;
         } catch (const EInOutError& Error) {
-            EXPECT_EQ(Error.ErrorCode(), Case.Code) << Case.Path;
+            EXPECT_EQ(Error.Code(), Case.Code) << Case.Path;
             EXPECT_EQ(Error.what(), Case.Message) << Case.Path;
             EXPECT_EQ(Error.Path(), Case.Path);
         }
     }
+}
+
+TEST(Load, TheBatchRuleReadsPipesAndDevicesButNotFolders)
+{
+    TTempDir Dir;
+    const std::string Fifo = Dir.Path("pipe");
+    ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+    std::thread Writer([&] { std::ofstream(Fifo, std::ios::binary) << Crlf({EntryLine(1, "A", 10, 1)}); });
+    const TLoadResult Loaded = LoadLibrary({Fifo, "/dev/null"}, ParseRecord, TOpenRule::AnyFileOrStandardInput);
+    Writer.join();
+    EXPECT_EQ(StoredLines(*Loaded.Library), (std::vector<std::string>{EntryLine(1, "A", 10, 1)}));
+    EXPECT_THROW(LoadLibrary({Dir.Path("")}, ParseRecord, TOpenRule::AnyFileOrStandardInput), EInOutError);
+}
+
+// Runs Load in a child whose address space is limited to what the process
+// already has and MegaBytes more; true when the load succeeded there.
+bool LoadsWithin(const std::string& Path, long MegaBytes)
+{
+    const pid_t Child = ::fork();
+    if (Child == 0) {
+        long Pages = 0;
+        std::ifstream("/proc/self/statm") >> Pages;
+        const rlim_t Bytes = static_cast<rlim_t>(Pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) +
+                             static_cast<rlim_t>(MegaBytes) * 1024 * 1024;
+        const rlimit Limit{Bytes, Bytes};
+        ::setrlimit(RLIMIT_AS, &Limit);
+        try {
+            LoadLibrary({Path});
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int Status = 0;
+    ::waitpid(Child, &Status, 0);
+    return WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
+}
+
+TEST(Load, MemoryDoesNotGrowWithTheLengthOfALine)
+{
+    TTempDir Dir;
+    // 200 MB of NUL bytes and no line end: one line, stored sparsely.
+    const std::string Path = Dir.Path("one-line.txt");
+    std::ofstream(Path).close();
+    ASSERT_EQ(::truncate(Path.c_str(), 200L * 1024 * 1024), 0);
+    EXPECT_TRUE(LoadsWithin(Path, 16));
 }
 
 TEST(Load, KeepsWhatWasReadBeforeAnErrorButLoadLibraryHandsNothingOut)
@@ -91,36 +147,32 @@ TEST(Load, KeepsWhatWasReadBeforeAnErrorButLoadLibraryHandsNothingOut)
     EXPECT_THROW(LoadLibrary({Good, Dir.Path("missing.txt")}), EInOutError);
 }
 
-TEST(InOutError, MapsSystemErrorsToTheRuntimeCodes)
+TEST(InOutError, NamesTheCodeAndKeepsTheErrnoBesideIt)
 {
     const struct {
         int Errno;
-        int Code;
+        TInOutCode Code;
         std::string Message;
     } Cases[] = {
-        {ENOENT, 2, "ﾌｧｲﾙが見つかりません"},
-        {ENOTDIR, 3, "不正なﾌｧｲﾙ名です"},
-        {ENAMETOOLONG, 3, "不正なﾌｧｲﾙ名です"},
-        {EINVAL, 3, "不正なﾌｧｲﾙ名です"},
-        {EMFILE, 4, "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます"},
-        {ENFILE, 4, "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます"},
-        {EACCES, 5, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
-        {EPERM, 5, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
-        {EISDIR, 5, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
-        {EROFS, 5, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
-        {ENOSPC, 101, "ﾃﾞｨｽｸがいっぱいです"},
-        {EFBIG, 101, "ﾃﾞｨｽｸがいっぱいです"},
-        {EDQUOT, 101, "ﾃﾞｨｽｸがいっぱいです"},
-        {EIO, EIO, "I/O ｴﾗｰ (5)"},  // errno 5 is not the code 5 of access denied
-        {EXDEV, EXDEV, "I/O ｴﾗｰ (18)"},
+        {ENOENT, TInOutCode::FileNotFound, "ﾌｧｲﾙが見つかりません"},
+        {ENOTDIR, TInOutCode::BadFileName, "不正なﾌｧｲﾙ名です"},
+        {ENAMETOOLONG, TInOutCode::BadFileName, "不正なﾌｧｲﾙ名です"},
+        {EMFILE, TInOutCode::TooManyOpenFiles, "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます"},
+        {EACCES, TInOutCode::AccessDenied, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
+        {EROFS, TInOutCode::AccessDenied, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
+        {EISDIR, TInOutCode::IsAFolder, "ﾌｧｲﾙではなくﾌｫﾙﾀﾞです"},
+        {ENOSPC, TInOutCode::DiskFull, "ﾃﾞｨｽｸがいっぱいです"},
+        {EFBIG, TInOutCode::DiskFull, "ﾃﾞｨｽｸがいっぱいです"},
+        // errno 5 is EIO, not the access denied that the code 5 stands for.
+        {EIO, TInOutCode::Other, "I/O ｴﾗｰ (5)"},
+        {ELOOP, TInOutCode::Other, "I/O ｴﾗｰ (40)"},
     };
     for (const auto& Case : Cases) {
         const EInOutError Error = EInOutError::FromErrno(Case.Errno, "p");
-        EXPECT_EQ(Error.ErrorCode(), Case.Code) << Case.Errno;
+        EXPECT_EQ(Error.Code(), Case.Code) << Case.Errno;
+        EXPECT_EQ(Error.Errno(), Case.Errno);
         EXPECT_EQ(Error.what(), Case.Message) << Case.Errno;
     }
-    EXPECT_EQ(InOutMessage(100), "ﾌｧｲﾙの末尾以降を読み込みました");
-    EXPECT_EQ(InOutMessage(106), "入力値が数値ではありません");
 }
 
 class Capacity : public ::testing::Test {

@@ -54,13 +54,13 @@ TEST(ParseRecord, FillsEveryColumnFromItsPositions)
     ASSERT_TRUE(ParseRecord(Slot, Text));
     EXPECT_EQ(Slot.Line.View(), Text.substr(0, 100));
     EXPECT_EQ(Slot.No, 12);
-    EXPECT_EQ(Slot.ID.View(), "PCS00012");
-    EXPECT_EQ(Slot.Date.View(), "91/04/12");
+    EXPECT_EQ(Slot.ID(), "PCS00012");
+    EXPECT_EQ(Slot.Date(), "91/04/12");
     EXPECT_EQ(Slot.Byte, 123456);
     EXPECT_EQ(Slot.Ref, 27);
-    EXPECT_EQ(Slot.T.View(), "B");
-    EXPECT_EQ(Slot.FileName.View(), "QSORT   .LZH");
-    EXPECT_EQ(Slot.SoftName.View(), Title.substr(0, 30));
+    EXPECT_EQ(Slot.T(), "B");
+    EXPECT_EQ(Slot.FileName(), "QSORT   .LZH");
+    EXPECT_EQ(Slot.SoftName(), Title.substr(0, 30));
 }
 
 TEST(ParseRecord, ShortLinesLeaveTheLaterColumnsEmpty)
@@ -83,9 +83,9 @@ TEST(ParseRecord, ShortLinesLeaveTheLaterColumnsEmpty)
         TLibRecord Slot;
         const std::string Text = Full.substr(0, Case.Length);
         EXPECT_EQ(ParseRecord(Slot, Text), Case.Accepted) << Case.Length;
-        EXPECT_EQ(Slot.T.View(), Case.T) << Case.Length;
-        EXPECT_EQ(Slot.FileName.View(), Case.FileName) << Case.Length;
-        EXPECT_EQ(Slot.SoftName.View(), Case.SoftName) << Case.Length;
+        EXPECT_EQ(Slot.T(), Case.T) << Case.Length;
+        EXPECT_EQ(Slot.FileName(), Case.FileName) << Case.Length;
+        EXPECT_EQ(Slot.SoftName(), Case.SoftName) << Case.Length;
     }
     TLibRecord Slot;
     const std::string Shortest = "   1" + std::string(20, ' ') + "      0" + " " + "5";  // 33 bytes
@@ -107,9 +107,9 @@ TEST(ParseRecord, RejectedLinesLeaveTheSlotCleared)
         ASSERT_TRUE(ParseRecord(Filled, EntryLine(3, "OLD", 99, 9, "OLD.LZH", "old")));
         EXPECT_FALSE(ParseRecord(Filled, Text)) << Text;
         EXPECT_EQ(Filled.Line.View(), "");
-        EXPECT_EQ(Filled.ID.View(), "");
-        EXPECT_EQ(Filled.FileName.View(), "");
-        EXPECT_EQ(Filled.SoftName.View(), "");
+        EXPECT_EQ(Filled.ID(), "");
+        EXPECT_EQ(Filled.FileName(), "");
+        EXPECT_EQ(Filled.SoftName(), "");
         EXPECT_EQ(Filled.No, 0);
         EXPECT_EQ(Filled.Byte, 0);
         EXPECT_EQ(Filled.Ref, 0);
@@ -124,15 +124,38 @@ TEST(ParseRecord, CountsBytesSoAFieldMayHoldHalfACharacter)
     Text[14] = '\xFA';
     TLibRecord Slot;
     ASSERT_TRUE(ParseRecord(Slot, Text));
-    EXPECT_EQ(Slot.ID.View(), "ABCDEFG\x93");
+    EXPECT_EQ(Slot.ID(), "ABCDEFG\x93");
 }
 
-TEST(ParseRecord, KeepsALineFeedAsAnOrdinaryByte)
+TEST(ParseRecord, KeepsAtMost100BytesAndNeverHalfACharacterAtTheCut)
 {
-    const std::string Text = EntryLine(1, "A", 10, 5, "F.TXT", "one\ntwo");
-    TLibRecord Slot;
-    ASSERT_TRUE(ParseRecord(Slot, Text));
-    EXPECT_EQ(Slot.SoftName.View(), "one\ntwo");
+    const std::string Entry = EntryLine(1, "A", 10, 5, "F.TXT", "title");
+    // An entry padded to Length bytes, with Bytes placed from 1-based Position.
+    const auto Line = [&](std::size_t Length, std::size_t Position, const std::string& Bytes) {
+        std::string Text = Entry + std::string(Length - Entry.size(), 'x');
+        return Text.replace(Position - 1, Bytes.size(), Bytes);
+    };
+    const struct {
+        std::string_view Name;
+        std::string Text;
+        std::size_t Kept;
+    } Cases[] = {
+        {"double-byte character at 99-100", Line(120, 99, "\x93\xFA"), 100},
+        {"double-byte character at 100-101", Line(120, 100, "\x93\xFA"), 99},
+        {"double-byte character at 101-102", Line(120, 101, "\x93\xFA"), 100},
+        {"half-width katakana at 100", Line(120, 100, "\xB1"), 100},
+        {"trail byte with a lead byte's value at 100", Line(120, 99, "\x88\x9F"), 100},
+        {"a run of characters from 90 to 101", Line(120, 90, "\x93\xFA\x93\xFA\x93\xFA\x93\xFA\x93\xFA\x93\xFA"), 99},
+        {"a line of 100 bytes ending in a lead byte", Line(100, 100, "\x93"), 100},
+        {"a line of 101 bytes ending in a lead byte", Line(101, 101, "\x93"), 100},
+        {"a short line ending in a lead byte", Entry + "\x93", Entry.size() + 1},
+    };
+    for (const auto& Case : Cases) {
+        TLibRecord Slot;
+        ASSERT_TRUE(ParseRecord(Slot, Case.Text)) << Case.Name;
+        EXPECT_EQ(Slot.Line.View(), Case.Text.substr(0, Case.Kept)) << Case.Name;
+        EXPECT_EQ(Slot.SoftName(), Case.Text.substr(52, 30)) << Case.Name;  // columns keep their byte positions
+    }
 }
 
 } // namespace

@@ -28,12 +28,21 @@ std::unique_ptr<TLibrary> Sample()
                       EntryLine(3, "C", 30, 2, "\x8A\xBF.LZH", "\xB6\xC5 \x93\xFA\x96\x7B")});
 }
 
+// The saved bytes of a library: every stored line and CR LF.
+std::string SavedBytes(const TLibList& LibList)
+{
+    std::string Bytes;
+    for (const TLibRecord* Record : LibList) Bytes += std::string(Record->Line.View()) + "\r\n";
+    return Bytes;
+}
+
+// The code of the error a save raises, as a number a child can exit with.
 int ErrorCodeOfSave(const TLibList& LibList, const std::string& Path)
 {
     try {
         Save(LibList, Path);
     } catch (const EInOutError& Error) {
-        return Error.ErrorCode();
+        return static_cast<int>(Error.Code());
     }
     return 0;
 }
@@ -101,7 +110,7 @@ TEST(Save, ThroughASymbolicLinkReplacesTheLinkedFileAndKeepsTheLink)
 
     Save(Library->LibList, Dir.Path("link.txt"));
     EXPECT_TRUE(fs::is_symlink(Dir.Path("link.txt")));
-    EXPECT_EQ(Dir.Read("real/list.txt"), ListingContent(Library->LibList));
+    EXPECT_EQ(Dir.Read("real/list.txt"), SavedBytes(Library->LibList));
 }
 
 TEST(Save, WritesIntoAPipeInsteadOfReplacingIt)
@@ -114,7 +123,7 @@ TEST(Save, WritesIntoAPipeInsteadOfReplacingIt)
     std::thread Reader([&] { Received = TTempDir::ReadFile(Fifo); });
     Save(Library->LibList, Fifo);
     Reader.join();
-    EXPECT_EQ(Received, ListingContent(Library->LibList));
+    EXPECT_EQ(Received, SavedBytes(Library->LibList));
     EXPECT_TRUE(fs::is_fifo(Fifo));
 }
 
@@ -123,8 +132,8 @@ TEST(Save, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)
     TTempDir Dir;
     auto Library = Sample();
     const std::string Plain = Dir.Write("plain.txt", "keep me");
-    EXPECT_EQ(ErrorCodeOfSave(Library->LibList, Dir.Path("no-folder/out.txt")), 2);
-    EXPECT_EQ(ErrorCodeOfSave(Library->LibList, Plain + "/out.txt"), 3);
+    EXPECT_EQ(ErrorCodeOfSave(Library->LibList, Dir.Path("no-folder/out.txt")), static_cast<int>(TInOutCode::FileNotFound));
+    EXPECT_EQ(ErrorCodeOfSave(Library->LibList, Plain + "/out.txt"), static_cast<int>(TInOutCode::BadFileName));
     EXPECT_EQ(Dir.Read("plain.txt"), "keep me");
     EXPECT_EQ(Dir.EntryCount(), 1u);
 }
@@ -149,7 +158,7 @@ TEST(Save, ADiskFullErrorLeavesTheOldFileAsItWas)
     int Status = 0;
     ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
     ASSERT_TRUE(WIFEXITED(Status));
-    EXPECT_EQ(WEXITSTATUS(Status), 101);
+    EXPECT_EQ(WEXITSTATUS(Status), static_cast<int>(TInOutCode::DiskFull));
     EXPECT_EQ(Dir.Read("list.txt"), Old);
     EXPECT_EQ(Dir.EntryCount(), 1u);
 }

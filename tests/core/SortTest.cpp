@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace {
 std::string Order(const TLibList& LibList)
 {
     std::string Titles;
-    for (const TLibRecord* Record : LibList) Titles += Record->SoftName.View();
+    for (const TLibRecord* Record : LibList) Titles += Record->SoftName();
     return Titles;
 }
 
@@ -45,31 +46,77 @@ TEST(Sort, OrdersByEveryKeyInBothDirections)
     }
 }
 
-TEST(Sort, TextKeysCompareTheFirstByteOnlyAndKeepThePreviousOrderOfEqualEntries)
+// The entry numbers, in list order.
+std::string Numbers(const TLibList& LibList)
 {
-    auto Library = LibraryOf({
-        EntryLine(1, "A2", 30, 1, "F", "1"),
-        EntryLine(2, "B1", 10, 1, "F", "2"),
-        EntryLine(3, "A1", 20, 1, "F", "3"),
-        EntryLine(4, "A3", 10, 1, "F", "4"),
-    });
-    Sort(Library->LibList, TSortKey::ID, TSortOrder::Ascending);
-    EXPECT_EQ(Order(Library->LibList), "1342");  // reading order within the "A" group
-
-    // A second sort by another key keeps the first as the tie-break.
-    Sort(Library->LibList, TSortKey::Byte, TSortOrder::Ascending);
-    EXPECT_EQ(Order(Library->LibList), "4231");
+    std::string Digits;
+    for (const TLibRecord* Record : LibList) Digits += std::to_string(Record->No);
+    return Digits;
 }
 
-TEST(Sort, AnEmptyFileNameComparesAsByteZeroNotAsAnEarlierLinesBytes)
+TEST(Sort, TextKeysOrderByTheWholeFieldAndKeepThePreviousOrderOfEqualFields)
+{
+    const auto Named = [](int No, const std::string& FileName, std::size_t Length = 100) {
+        return EntryLine(No, "ID", 10, 1, FileName).substr(0, Length);
+    };
+    const struct {
+        TSortKey Key;
+        std::vector<std::string> Lines;
+        std::string Ascending, Descending;
+    } Cases[] = {
+        // IDs are always 8 bytes wide: the shorter names are padded with spaces.
+        {TSortKey::ID,
+         {EntryLine(1, "BASIC", 10, 1), EntryLine(2, "BACKUP", 10, 1), EntryLine(3, "B", 10, 1),
+          EntryLine(4, "CLOCK", 10, 1), EntryLine(5, "CALC", 10, 1), EntryLine(6, "\xB1" "D", 10, 1),
+          EntryLine(7, "BASIC", 10, 1)},
+         "3217546", "6451723"},
+        // A file name cut short by the end of its line is a prefix; one
+        // that ends before its column is empty.
+        {TSortKey::FileName,
+         {Named(1, "BASIC.LZH"), Named(2, "BACKUP.LZH"), Named(3, "AB", 41), Named(4, "", 36),
+          Named(5, "\x8A\xBF.LZH"), Named(6, "AB"), Named(7, "BASIC.LZH")},
+         "4362175", "5172634"},
+    };
+    for (const auto& Case : Cases) {
+        auto Library = LibraryOf(Case.Lines);
+        Sort(Library->LibList, Case.Key, TSortOrder::Descending);
+        EXPECT_EQ(Numbers(Library->LibList), Case.Descending) << static_cast<int>(Case.Key);
+        Library = LibraryOf(Case.Lines);
+        Sort(Library->LibList, Case.Key, TSortOrder::Ascending);
+        EXPECT_EQ(Numbers(Library->LibList), Case.Ascending) << static_cast<int>(Case.Key);
+    }
+}
+
+TEST(Sort, ASecondSortKeepsTheFirstAsTheTieBreak)
+{
+    auto Library = LibraryOf({
+        EntryLine(1, "A2", 30, 1),
+        EntryLine(2, "B1", 10, 1),
+        EntryLine(3, "A1", 20, 1),
+        EntryLine(4, "A2", 10, 1),
+    });
+    Sort(Library->LibList, TSortKey::ID, TSortOrder::Ascending);
+    EXPECT_EQ(Numbers(Library->LibList), "3142");
+    Sort(Library->LibList, TSortKey::Byte, TSortOrder::Ascending);
+    EXPECT_EQ(Numbers(Library->LibList), "4231");
+}
+
+TEST(Sort, RefusesAKeyOrOrderOutsideTheChoices)
+{
+    auto Library = LibraryOf({EntryLine(1, "A", 10, 1)});
+    EXPECT_THROW(Sort(Library->LibList, static_cast<TSortKey>(-1), TSortOrder::Ascending), std::out_of_range);
+    EXPECT_THROW(Sort(Library->LibList, TSortKey::No, static_cast<TSortOrder>(2)), std::out_of_range);
+}
+
+TEST(Sort, AnEmptyFileNameIsEmptyNotAnEarlierLinesBytes)
 {
     auto Library = std::make_unique<TLibrary>();
-    TLibRecord& Reused = Library->LibData[1];
+    TLibRecord& Reused = Library->LibData(1);
     ASSERT_TRUE(ParseRecord(Reused, EntryLine(1, "ZZ", 10, 1, "ZZZ.TXT", "old")));
     // The same slot now takes a 36-byte entry: no T, FileName or SoftName.
     ASSERT_TRUE(ParseRecord(Reused, EntryLine(2, "", 10, 1).substr(0, 36)));
-    ASSERT_TRUE(ParseRecord(Library->LibData[2], EntryLine(3, "0", 10, 1, "0.TXT", "zero")));
-    Library->LibList = {&Library->LibData[2], &Library->LibData[1]};
+    ASSERT_TRUE(ParseRecord(Library->LibData(2), EntryLine(3, "0", 10, 1, "0.TXT", "zero")));
+    Library->LibList = {&Library->LibData(2), &Library->LibData(1)};
 
     Sort(Library->LibList, TSortKey::FileName, TSortOrder::Ascending);
     EXPECT_EQ(Library->LibList.front()->No, 2);

@@ -11,11 +11,6 @@
 inline std::unique_ptr<TLibrary> LibraryOf(const std::vector<std::string>& Lines)
 {
     auto Library = std::make_unique<TLibrary>();
-    for (const std::string& Line : Lines) {
-        TLibRecord& Slot = Library->LibData[static_cast<std::size_t>(Library->NextIndex)];
-        if (!ParseRecord(Slot, Line)) continue;
-        Library->LibList.push_back(&Slot);
-        ++Library->NextIndex;
-    }
+    for (const std::string& Line : Lines) Library->Append(Line);
     return Library;
 }

@@ -2,43 +2,83 @@
 
 #include "TempDir.h"
 
+#include <csignal>
 #include <fcntl.h>
-#include <spawn.h>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 struct TRunResult {
-    int ExitCode = -1;
+    int ExitCode = -1;  // 128 + the signal when killed by one
     std::string Out;
     std::string Err;
 };
 
-// Runs a program with arguments, its standard output and error caught whole.
-inline TRunResult RunProgram(const std::string& Program, const std::vector<std::string>& Args)
+// How the program's standard streams and limits are set up; by default it
+// reads nothing and its output and errors are caught whole.
+struct TRunSetup {
+    std::string Input = "/dev/null";
+    std::optional<std::string> OutputFile;  // written there instead of caught
+    bool AppendOutput = false;              // OutputFile opened as ">>" does
+    bool CloseOutput = false;               // started with standard output closed
+    bool OutputToClosedPipe = false;        // a pipe whose reader has gone
+    std::optional<rlim_t> FileSizeLimit;
+    bool IgnoreSigpipe = false;
+    std::optional<uid_t> User;             // runs as this user (needs root)
+};
+
+// Runs a program with arguments in a child set up as asked.
+inline TRunResult RunProgram(const std::string& Program, const std::vector<std::string>& Args, const TRunSetup& Setup = {})
 {
     TTempDir Dir;
-    posix_spawn_file_actions_t Actions;
-    posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&Actions, 1, Dir.Path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&Actions, 2, Dir.Path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string OutPath = Setup.OutputFile.value_or(Dir.Path("out"));
+    int Pipe[2] = {-1, -1};
+    if (Setup.OutputToClosedPipe && ::pipe(Pipe) != 0) return {};
 
     std::vector<char*> Argv{const_cast<char*>(Program.c_str())};
     for (const std::string& Arg : Args) Argv.push_back(const_cast<char*>(Arg.c_str()));
     Argv.push_back(nullptr);
 
-    TRunResult Result;
-    pid_t Pid = 0;
-    if (posix_spawn(&Pid, Program.c_str(), &Actions, nullptr, Argv.data(), environ) == 0) {
-        int Status = 0;
-        ::waitpid(Pid, &Status, 0);
-        Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
+    const pid_t Child = ::fork();
+    if (Child == 0) {
+        const auto Reopen = [](int Fd, const std::string& Path, int Flags) {
+            const int Opened = ::open(Path.c_str(), Flags, 0600);
+            if (Opened < 0 || ::dup2(Opened, Fd) < 0) ::_exit(126);
+            ::close(Opened);
+        };
+        Reopen(0, Setup.Input, O_RDONLY);
+        Reopen(2, Dir.Path("err"), O_WRONLY | O_CREAT | O_TRUNC);
+        if (Setup.CloseOutput) {
+            ::close(1);
+        } else if (Setup.OutputToClosedPipe) {
+            ::dup2(Pipe[1], 1);
+            ::close(Pipe[0]);
+            ::close(Pipe[1]);
+        } else {
+            Reopen(1, OutPath, O_WRONLY | O_CREAT | (Setup.AppendOutput ? O_APPEND : O_TRUNC));
+        }
+        if (Setup.IgnoreSigpipe) std::signal(SIGPIPE, SIG_IGN);
+        if (Setup.FileSizeLimit) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit Limit{*Setup.FileSizeLimit, *Setup.FileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &Limit);
+        }
+        if (Setup.User && (::setgid(*Setup.User) != 0 || ::setuid(*Setup.User) != 0)) ::_exit(125);
+        ::execv(Program.c_str(), Argv.data());
+        ::_exit(127);
     }
-    posix_spawn_file_actions_destroy(&Actions);
-    Result.Out = Dir.Read("out");
+    if (Setup.OutputToClosedPipe) {
+        ::close(Pipe[0]);  // the reader goes before the program writes
+        ::close(Pipe[1]);
+    }
+    TRunResult Result;
+    int Status = 0;
+    if (Child > 0 && ::waitpid(Child, &Status, 0) == Child)
+        Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
+    if (!Setup.OutputFile) Result.Out = Dir.Read("out");
     Result.Err = Dir.Read("err");
     return Result;
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+// The first byte of a double-byte Shift-JIS character; the byte after it
+// belongs to the same character.
+constexpr bool IsShiftJisLeadByte(unsigned char Byte)
+{
+    return (Byte >= 0x81 && Byte <= 0x9F) || (Byte >= 0xE0 && Byte <= 0xFC);
+}

@@ -1,0 +1,133 @@
+#include "EntryLine.h"
+#include "RunProgram.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <pwd.h>
+#include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Enough entries that the output passes every buffer on its way out.
+class OutputFailure : public ::testing::Test {
+protected:
+    TTempDir Dir;
+    std::string Listing = [this] {
+        std::vector<std::string> Lines{ListingHeading};
+        for (int i = 1; i <= 4000; ++i) Lines.push_back(EntryLine(i % 1000, "ID", i, i % 100));
+        return Dir.Write("big.txt", Crlf(Lines));
+    }();
+    std::string Sorted = RunProgram(QUENTEB_SORT, {Listing}).Out;
+};
+
+TEST_F(OutputFailure, AFailedWriteToStandardOutputIsExitOneWithTheReason)
+{
+    ASSERT_GT(Sorted.size(), 200'000u);
+    const auto Setup = [](auto Change) {
+        TRunSetup Setup;
+        Change(Setup);
+        return Setup;
+    };
+    const struct {
+        std::string_view Name;
+        TRunSetup Setup;
+        int ExitCode;
+        std::string Err;
+    } Cases[] = {
+        {"closed", Setup([](TRunSetup& S) { S.CloseOutput = true; }), 1,
+         "quenteb-sort: standard output: I/O ｴﾗｰ (9)\n"},
+        {"size limit", Setup([&](TRunSetup& S) { S.OutputFile = Dir.Path("limited.txt"), S.FileSizeLimit = 100'000; }), 1,
+         "quenteb-sort: standard output: ﾃﾞｨｽｸがいっぱいです\n"},
+        {"reader gone, SIGPIPE ignored", Setup([](TRunSetup& S) { S.OutputToClosedPipe = S.IgnoreSigpipe = true; }), 1,
+         "quenteb-sort: standard output: I/O ｴﾗｰ (32)\n"},
+        {"reader gone", Setup([](TRunSetup& S) { S.OutputToClosedPipe = true; }), 128 + SIGPIPE, ""},
+    };
+    for (const auto& Case : Cases) {
+        const TRunResult Run = RunProgram(QUENTEB_SORT, {Listing}, Case.Setup);
+        EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Case.Name;
+        EXPECT_EQ(Run.Err, Case.Err) << Case.Name;
+    }
+}
+
+TEST_F(OutputFailure, AFullFileSystemIsExitOne)
+{
+    const std::string Small = Dir.Path("small");
+    fs::create_directory(Small);
+    if (::mount("tmpfs", Small.c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "cannot mount a small file system here";
+    TRunSetup Setup;
+    Setup.OutputFile = Small + "/out.txt";
+    const TRunResult Run = RunProgram(QUENTEB_SORT, {Listing}, Setup);
+    ::umount2(Small.c_str(), MNT_DETACH);
+    EXPECT_EQ(Run.ExitCode, 1);
+    EXPECT_EQ(Run.Err, "quenteb-sort: standard output: ﾃﾞｨｽｸがいっぱいです\n");
+}
+
+TEST_F(OutputFailure, DescriptorPathsAreWrittenInTheModeTheyWereOpenedIn)
+{
+    fs::create_symlink("/dev/stdout", Dir.Path("to-stdout"));
+    for (const std::string& Path : std::vector<std::string>{"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", Dir.Path("to-stdout")}) {
+        const std::string Log = Dir.Write("log.txt", "earlier lines\n");
+        TRunSetup Appending;
+        Appending.OutputFile = Log;
+        Appending.AppendOutput = true;
+        const TRunResult Run = RunProgram(QUENTEB_SORT, {"-o", Path, Listing}, Appending);
+        EXPECT_EQ(Run.ExitCode, 0) << Path << Run.Err;
+        EXPECT_EQ(Dir.Read("log.txt"), "earlier lines\n" + Sorted) << Path;
+    }
+    EXPECT_TRUE(fs::is_symlink(Dir.Path("to-stdout")));
+}
+
+TEST_F(OutputFailure, RefusedSaveTargetsKeepWhatWasThere)
+{
+    fs::create_symlink("loop-b", Dir.Path("loop-a"));
+    fs::create_symlink("loop-a", Dir.Path("loop-b"));
+    const std::string ReadOnly = Dir.Write("read-only.txt", "keep me");
+    ::chmod(ReadOnly.c_str(), 0444);
+
+    // As root, the refusal is checked for an ordinary user: nobody, in a
+    // folder that anyone may write to.
+    TRunSetup AsUser;
+    if (::getuid() == 0) {
+        AsUser.User = ::getpwnam("nobody")->pw_uid;
+        ::chmod(Dir.Path("").c_str(), 0777);
+        ::chmod(Listing.c_str(), 0644);
+    }
+    const TRunResult Denied = RunProgram(QUENTEB_SORT, {"-o", ReadOnly, Listing}, AsUser);
+    EXPECT_EQ(Denied.ExitCode, 1);
+    EXPECT_EQ(Denied.Err, "quenteb-sort: " + ReadOnly + ": ﾌｧｲﾙへのｱｸｾｽが拒否されました\n");
+    EXPECT_EQ(Dir.Read("read-only.txt"), "keep me");
+
+    const TRunResult Loop = RunProgram(QUENTEB_SORT, {"-o", Dir.Path("loop-a"), Listing});
+    EXPECT_EQ(Loop.ExitCode, 1);
+    EXPECT_EQ(Loop.Err, "quenteb-sort: " + Dir.Path("loop-a") + ": I/O ｴﾗｰ (40)\n");
+    EXPECT_TRUE(fs::is_symlink(Dir.Path("loop-a")));
+    EXPECT_TRUE(fs::is_symlink(Dir.Path("loop-b")));
+}
+
+TEST_F(OutputFailure, AnyNameTheFileSystemTakesCanBeSaved)
+{
+    for (const std::size_t Length : {248u, 255u}) {
+        const std::string Path = Dir.Path(std::string(Length, 'n'));
+        const TRunResult Run = RunProgram(QUENTEB_SORT, {"-o", Path, Listing});
+        EXPECT_EQ(Run.ExitCode, 0) << Length << Run.Err;
+        EXPECT_EQ(TTempDir::ReadFile(Path), Sorted) << Length;
+    }
+}
+
+TEST_F(OutputFailure, RootKeepsRootsRightsOverAReadOnlyFile)
+{
+    if (::getuid() != 0) GTEST_SKIP() << "only root may replace a read-only file";
+    const std::string ReadOnly = Dir.Write("read-only.txt", "old");
+    ::chmod(ReadOnly.c_str(), 0444);
+    EXPECT_EQ(RunProgram(QUENTEB_SORT, {"-o", ReadOnly, Listing}).ExitCode, 0);
+    EXPECT_EQ(Dir.Read("read-only.txt"), Sorted);
+}
+
+} // namespace
