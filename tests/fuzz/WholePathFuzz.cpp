@@ -1,0 +1,103 @@
+// The whole path: a listing file is loaded, sorted by every key both ways,
+// listed, summed up, saved, loaded again and saved again.
+
+#include "FuzzSupport.h"
+#include "Library.h"
+#include "ListingChecks.h"
+#include "Save.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The stored lines of the entries of a text held whole, as many as the
+// table takes, and whether an entry was left over.
+std::pair<std::vector<std::string>, bool> EntriesOf(std::string_view Text)
+{
+    std::vector<std::string> Entries;
+    bool LeftOver = false;
+    SplitLines(Text, [&](std::string_view Line) {
+        TLibRecord Record;
+        if (!ParseRecord(Record, Line)) return true;
+        LeftOver = Entries.size() == static_cast<std::size_t>(LibCapacity);
+        if (!LeftOver) Entries.emplace_back(Record.Line.View());
+        return !LeftOver;
+    });
+    return {Entries, LeftOver};
+}
+
+void CheckListing(const TLibList& LibList)
+{
+    TLinesView View;
+    View.Lines.emplace_back("left from before");
+    const TTotals Totals = List(LibList, View);
+    FUZZ_REQUIRE(View.Lines.size() == LibList.size());
+    for (std::size_t i = 0; i < LibList.size(); ++i) {
+        char Position[16];
+        std::snprintf(Position, sizeof Position, "%4zu ", i + 1);
+        FUZZ_REQUIRE(View.Lines[i] == Position + std::string(LibList[i]->Line.View()));
+    }
+    const TTotals Again = TotalsOf(LibList);
+    FUZZ_REQUIRE(Totals.TotalByte == Again.TotalByte && Totals.TotalRef == Again.TotalRef);
+}
+
+void CheckFigures(const TLibList& LibList)
+{
+    std::int64_t TotalByte = 0;
+    std::int64_t TotalRef = 0;
+    for (const TLibRecord* Record : LibList) {
+        TotalByte += Record->Byte;
+        TotalRef += Record->Ref;
+    }
+    const TTotals Totals = TotalsOf(LibList);
+    FUZZ_REQUIRE(Totals.TotalByte == TotalByte && Totals.TotalRef == TotalRef);
+
+    const auto Count = static_cast<std::int64_t>(LibList.size());
+    const TLibraryFigures Figures = LibraryFigures(static_cast<std::int32_t>(Count), Totals, ",");
+    FUZZ_REQUIRE(Figures.Count == WithCommas(Count));
+    FUZZ_REQUIRE(Figures.TotalByte == WithCommas(TotalByte));
+    FUZZ_REQUIRE(Figures.TotalRef == WithCommas(TotalRef));
+    FUZZ_REQUIRE(Figures.Empty == (Count == 0));
+    FUZZ_REQUIRE(Figures.AverageByte == (Count == 0 ? "-" : WithCommas(TotalByte / Count)));
+    FUZZ_REQUIRE(Figures.AverageRef == (Count == 0 ? "-" : WithCommas(TotalRef / Count)));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
+{
+    static TInputFile Input;
+    static const TScratchFolder Folder;
+    static const std::string Saved = Folder.Path("saved.txt");
+    static const std::string SavedAgain = Folder.Path("saved-again.txt");
+
+    const std::string_view Text = AsText(Data, Size);
+    Input.Write(Text);
+    TLoadResult Loaded = LoadLibrary({Input.Path()});
+    TLibList& LibList = Loaded.Library->LibList;
+    const auto [Entries, LeftOver] = EntriesOf(Text);
+    FUZZ_REQUIRE(StoredLines(LibList) == Entries);
+    FUZZ_REQUIRE(Loaded.Stop.has_value() == LeftOver);
+    FUZZ_REQUIRE(Loaded.Library->Count() == static_cast<std::int32_t>(LibList.size()));
+
+    for (const TOrdering& Ordering : Orderings) CheckSort(LibList, Ordering);
+    CheckListing(LibList);
+    CheckFigures(LibList);
+
+    Save(LibList, Saved);
+    const std::string SavedBytes = ReadFile(Saved);
+    std::string Expected;
+    for (const TLibRecord* Record : LibList) Expected.append(Record->Line.View()).append("\r\n");
+    FUZZ_REQUIRE(SavedBytes == Expected);
+
+    const TLoadResult Reloaded = LoadLibrary({Saved});
+    FUZZ_REQUIRE(StoredLines(Reloaded.Library->LibList) == StoredLines(LibList));
+    FUZZ_REQUIRE(!Reloaded.Stop);
+    Save(Reloaded.Library->LibList, SavedAgain);
+    FUZZ_REQUIRE(ReadFile(SavedAgain) == SavedBytes);
+    return 0;
+}
