@@ -18,6 +18,12 @@ const char* const UsageText =
     "  -o, --output=PATH  save the sorted listing to PATH instead\n"
     "      --list         write the numbered list instead, in UTF-8\n"
     "      --figures      write the count, totals and averages instead, in UTF-8\n"
+    "      --csv          write the entries as CSV instead, in UTF-8\n"
+    "      --encoding=ENC         read every FILE as ENC: auto (the default:\n"
+    "                             detected for each file), shift-jis, euc-jp, utf-8\n"
+    "      --output-encoding=ENC  write the listing as shift-jis, euc-jp or utf-8\n"
+    "                             (default: the encoding of the files read when\n"
+    "                             they all share one, else shift-jis)\n"
     "  -h, --help         show this help and exit\n"
     "      --version      show the version and exit\n"
     "\n"
@@ -26,7 +32,7 @@ const char* const UsageText =
 
 namespace {
 
-enum LongOnly { OptList = 256, OptFigures, OptVersion };
+enum LongOnly { OptList = 256, OptFigures, OptCsv, OptVersion, OptEncoding, OptOutputEncoding };
 
 constexpr option LongOptions[] = {
     {"key", required_argument, nullptr, 'k'},
@@ -35,6 +41,9 @@ constexpr option LongOptions[] = {
     {"output", required_argument, nullptr, 'o'},
     {"list", no_argument, nullptr, OptList},
     {"figures", no_argument, nullptr, OptFigures},
+    {"csv", no_argument, nullptr, OptCsv},
+    {"encoding", required_argument, nullptr, OptEncoding},
+    {"output-encoding", required_argument, nullptr, OptOutputEncoding},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, OptVersion},
     {nullptr, 0, nullptr, 0},
@@ -93,11 +102,26 @@ std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Err
         case 'o': Options.OutputPath = optarg; break;
         case 'h': Options.Help = true; break;
         case OptVersion: Options.Version = true; break;
+        case OptEncoding:
+        case OptOutputEncoding: {
+            const auto Encoding = EncodingNamed(optarg);
+            const bool Auto = Option == OptEncoding && std::string_view(optarg) == "auto";
+            if (!Encoding && !Auto) {
+                Error = "invalid encoding '" + std::string(optarg) + "' (" + (Option == OptEncoding ? "auto, " : "") +
+                        "shift-jis, euc-jp or utf-8)";
+                return std::nullopt;
+            }
+            (Option == OptEncoding ? Options.InputEncoding : Options.OutputEncoding) = Encoding;
+            break;
+        }
         case OptList:
-        case OptFigures: {
-            const TOutputMode Mode = Option == OptList ? TOutputMode::List : TOutputMode::Figures;
+        case OptFigures:
+        case OptCsv: {
+            const TOutputMode Mode = Option == OptList      ? TOutputMode::List
+                                     : Option == OptFigures ? TOutputMode::Figures
+                                                            : TOutputMode::Csv;
             if (ModeGiven && Options.Mode != Mode) {
-                Error = "--list and --figures exclude each other";
+                Error = "--list, --figures and --csv exclude each other";
                 return std::nullopt;
             }
             Options.Mode = Mode;

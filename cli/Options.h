@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Encoding.h"
 #include "Sorting.h"
 
 #include <optional>
@@ -14,13 +15,15 @@ enum TExitCode {
     ExitCapacity = 3,  // the library was full before the last entry
 };
 
-enum class TOutputMode { Listing, List, Figures };
+enum class TOutputMode { Listing, List, Figures, Csv };
 
 struct TSortOptions {
     TSortKey Key = TSortKey::Ref;
     TSortOrder Order = TSortOrder::Descending;
     TOutputMode Mode = TOutputMode::Listing;
     std::optional<std::string> OutputPath;
+    std::optional<TEncoding> InputEncoding;   // detected for each file when absent
+    std::optional<TEncoding> OutputEncoding;  // that of the files read when absent
     std::vector<std::string> Files;
     bool Help = false;
     bool Version = false;

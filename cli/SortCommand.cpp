@@ -1,6 +1,7 @@
 #include "SortCommand.h"
 
 #include "BlockWriter.h"
+#include "CsvOutput.h"
 #include "InOutError.h"
 #include "Listing.h"
 #include "Messages.h"
@@ -42,7 +43,7 @@ void WriteFigures(const TLibrary& Library, TBlockWriter& Writer)
     Writer.Flush();
 }
 
-void WriteStandardOutput(const TSortOptions& Options, const TLibrary& Library)
+void WriteStandardOutput(const TSortOptions& Options, const TLibrary& Library, const TFileEncoding& Encoding)
 {
     TBlockWriter Writer(STDOUT_FILENO, StandardOutputName);
     switch (Options.Mode) {
@@ -53,8 +54,9 @@ void WriteStandardOutput(const TSortOptions& Options, const TLibrary& Library)
         break;
     }
     case TOutputMode::Figures: WriteFigures(Library, Writer); break;
+    case TOutputMode::Csv: WriteCsv(Library.LibList, Writer); break;
     case TOutputMode::Listing:
-        if (!Options.OutputPath) WriteListing(Library.LibList, Writer);
+        if (!Options.OutputPath) WriteListing(Library.LibList, Writer, Encoding);
         break;
     }
 }
@@ -65,16 +67,26 @@ void Complain(const std::string& Text) { std::fprintf(stderr, "quenteb-sort: %s\
 
 int RunSortCommand(const TSortOptions& Options)
 {
-    if (Options.Mode == TOutputMode::List && !ShiftJisAvailable()) {
-        Complain("this C library cannot convert Shift-JIS (CP932)");
+    // Only what is needed is checked: loading iconv's tables costs a short
+    // run more than its work.
+    const bool Decodes = Options.Mode == TOutputMode::List || Options.Mode == TOutputMode::Csv;
+    const bool Converts = (Options.InputEncoding && *Options.InputEncoding != TEncoding::ShiftJis) ||
+                          (Options.OutputEncoding && *Options.OutputEncoding != TEncoding::ShiftJis);
+    if ((Decodes && !ShiftJisAvailable()) || (Converts && !ConversionsAvailable())) {
+        Complain("this C library cannot convert between Shift-JIS (CP932), EUC-JP and UTF-8");
         return ExitIoError;
     }
     try {
-        TLoadResult Loaded = LoadLibrary(Options.Files, ParseRecord, TOpenRule::AnyFileOrStandardInput);
+        TLoadResult Loaded =
+            LoadLibrary(Options.Files, ParseRecord, TOpenRule::AnyFileOrStandardInput, Options.InputEncoding);
         TLibrary& Library = *Loaded.Library;
+        for (const TSourceFile& Source : Library.Sources)
+            if (Source.Read.Replaced > 0) Complain(ReplacementMessage(Source));
         Sort(Library.LibList, Options.Key, Options.Order);
-        if (Options.OutputPath) Save(Library.LibList, *Options.OutputPath);
-        WriteStandardOutput(Options, Library);
+        const TFileEncoding Encoding = Options.OutputEncoding ? TFileEncoding{*Options.OutputEncoding, false}
+                                                              : SavingEncoding(Library.Sources);
+        if (Options.OutputPath) Save(Library.LibList, *Options.OutputPath, Encoding);
+        WriteStandardOutput(Options, Library, Encoding);
         if (Library.Count() == 0) std::fprintf(stderr, "%s\n", EmptyLibraryMessage.data());
         if (Loaded.Stop) {
             Complain(CapacityMessage(*Loaded.Stop));

@@ -25,6 +25,17 @@ struct TCapacityStop {
     std::size_t LineNumber = 0;
 };
 
+// A file that a load read, in the order read.
+struct TSourceFile {
+    std::string Path;
+    TFileRead Read;
+};
+
+// The encoding a library is saved in: that of the files read when they all
+// share one (UTF-8 with a byte order mark when the first UTF-8 file had
+// one), Shift-JIS otherwise.
+TFileEncoding SavingEncoding(const std::vector<TSourceFile>& Sources);
+
 // The record table and the list of its loaded records. Records stay in their
 // slots; sorting, listing and saving work on the pointers of LibList only.
 // Slots are allocated in blocks as lines arrive, so a small library costs
@@ -38,6 +49,7 @@ public:
     // Slot 0 is never used; loaded records fill slots 1 to NextIndex - 1.
     std::int32_t NextIndex = 1;
     TLibList LibList;
+    std::vector<TSourceFile> Sources;
 
     std::int32_t Count() const { return NextIndex - 1; }
     bool Full() const { return NextIndex > LibCapacity; }
@@ -50,13 +62,18 @@ public:
     // library must not be Full.
     bool Append(std::string_view Text, const TLineParser& Parse = ParseRecord);
 
-    // Appends the entries of the files, in order. Throws EInOutError with the
-    // entries read so far kept; stops at the capacity and says where.
+    // Appends the entries of the files, in order, each read in its own
+    // encoding unless Encoding is given. Throws EInOutError with the entries
+    // read so far kept; stops at the capacity and says where.
     std::optional<TCapacityStop> Load(const std::vector<std::string>& Paths, const TLineParser& Parse = ParseRecord,
-                                      TOpenRule Rule = TOpenRule::RegularFilesOnly);
+                                      TOpenRule Rule = TOpenRule::RegularFilesOnly,
+                                      std::optional<TEncoding> Encoding = std::nullopt);
 
 private:
-    std::vector<std::unique_ptr<TLibRecord[]>> Blocks;
+    struct TBlockRelease {
+        void operator()(TLibRecord* Block) const;
+    };
+    std::vector<std::unique_ptr<TLibRecord, TBlockRelease>> Blocks;
 };
 
 struct TLoadResult {
@@ -67,4 +84,4 @@ struct TLoadResult {
 // Loads the files into a new library. On an I/O error nothing is returned,
 // so a caller's previous library stays whole.
 TLoadResult LoadLibrary(const std::vector<std::string>& Paths, const TLineParser& Parse = ParseRecord,
-                        TOpenRule Rule = TOpenRule::RegularFilesOnly);
+                        TOpenRule Rule = TOpenRule::RegularFilesOnly, std::optional<TEncoding> Encoding = std::nullopt);

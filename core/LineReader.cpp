@@ -3,6 +3,7 @@
 #include "InOutError.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,4 +57,59 @@ std::string_view TLineFileReader::ReadPiece(int Fd, const std::string& Path)
         if (Got >= 0) return {Buffer, static_cast<std::size_t>(Got)};
         if (errno != EINTR) throw EInOutError::FromErrno(errno, Fd == STDIN_FILENO ? std::string(StandardInputName) : Path);
     }
+}
+
+namespace {
+
+// An unnamed temporary file, gone when closed.
+int TemporaryFile(const std::string& Path)
+{
+    const char* Folder = std::getenv("TMPDIR");
+    std::string Pattern = std::string(Folder && *Folder ? Folder : "/tmp") + "/quenteb-XXXXXX";
+    const int Fd = ::mkostemp(Pattern.data(), O_CLOEXEC);
+    if (Fd < 0) throw EInOutError::FromErrno(errno, Path);
+    ::unlink(Pattern.c_str());
+    return Fd;
+}
+
+void WriteAll(int Fd, std::string_view Bytes, const std::string& Path)
+{
+    while (!Bytes.empty()) {
+        const ssize_t Done = ::write(Fd, Bytes.data(), Bytes.size());
+        if (Done < 0 && errno == EINTR) continue;
+        if (Done <= 0) throw EInOutError::FromErrno(Done < 0 ? errno : EIO, Path);
+        Bytes.remove_prefix(static_cast<std::size_t>(Done));
+    }
+}
+
+} // namespace
+
+TEncoding TLineFileReader::Detect(int& Fd, const std::string& Path)
+{
+    TEncodingDetector Detector;
+    off_t Start = ::lseek(Fd, 0, SEEK_CUR);
+    if (Start < 0) {
+        // A pipe cannot be read twice: keep a copy to read the lines from.
+        const int Copy = TemporaryFile(Path);
+        try {
+            for (std::string_view Piece = ReadPiece(Fd, Path); !Piece.empty(); Piece = ReadPiece(Fd, Path)) {
+                Detector.Feed(Piece);
+                WriteAll(Copy, Piece, Path);
+            }
+        } catch (...) {
+            ::close(Copy);
+            throw;
+        }
+        Close(Fd);
+        Fd = Copy;
+        Start = 0;
+    } else {
+        while (!Detector.Decided()) {
+            const std::string_view Piece = ReadPiece(Fd, Path);
+            if (Piece.empty()) break;
+            Detector.Feed(Piece);
+        }
+    }
+    if (::lseek(Fd, Start, SEEK_SET) < 0) throw EInOutError::FromErrno(errno, Path);
+    return Detector.Result().Encoding;
 }

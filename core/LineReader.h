@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Encoding.h"
+
 #include <cstddef>
+#include <optional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -54,8 +57,16 @@ enum class TOpenRule {
 // The name by which errors of "-" refer to standard input.
 inline constexpr std::string_view StandardInputName = "standard input";
 
-// Reads the file in bounded pieces into Splitter and passes its lines to
-// OnLine. Throws EInOutError when it cannot be opened or read.
+// How a file was read: its encoding, and how many characters that
+// Shift-JIS cannot hold were replaced by "〓".
+struct TFileRead {
+    TFileEncoding Encoding;
+    std::size_t Replaced = 0;
+};
+
+// Reads files in bounded pieces and passes their lines to OnLine in
+// Shift-JIS, converted from the file's encoding (detected, unless one is
+// given). Throws EInOutError when a file cannot be opened or read.
 class TLineFileReader {
 public:
     TLineFileReader();
@@ -64,30 +75,57 @@ public:
     TLineFileReader& operator=(const TLineFileReader&) = delete;
 
     template <typename F>
-    void Read(const std::string& Path, TOpenRule Rule, std::size_t MaxLineBytes, F&& OnLine)
+    TFileRead Read(const std::string& Path, TOpenRule Rule, std::optional<TEncoding> Encoding,
+                   std::size_t MaxLineBytes, F&& OnLine)
     {
-        TLineSplitter Splitter(MaxLineBytes);
-        const int Fd = Open(Path, Rule);
+        int Fd = Open(Path, Rule);
         try {
-            for (;;) {
-                const std::string_view Piece = ReadPiece(Fd, Path);
-                if (Piece.empty()) {
-                    Splitter.Finish(OnLine);
-                    break;
-                }
-                if (!Splitter.Feed(Piece, OnLine)) break;
+            TFileRead Info;
+            Info.Encoding.Encoding = Encoding ? *Encoding : Detect(Fd, Path);
+            if (Info.Encoding.Encoding == TEncoding::ShiftJis) {
+                ReadLines(Fd, Path, Info.Encoding, MaxLineBytes, OnLine);
+            } else {
+                // A UTF-8 character may take three bytes for one of Shift-JIS.
+                TToShiftJis Converter(Info.Encoding.Encoding);
+                ReadLines(Fd, Path, Info.Encoding, MaxLineBytes * 4,
+                          [&](std::string_view Line) { return OnLine(Converter.Convert(Line, MaxLineBytes)); });
+                Info.Replaced = Converter.Replaced();
             }
+            Close(Fd);
+            return Info;
         } catch (...) {
             Close(Fd);
             throw;
         }
-        Close(Fd);
     }
 
 private:
     static int Open(const std::string& Path, TOpenRule Rule);
     static void Close(int Fd);
     std::string_view ReadPiece(int Fd, const std::string& Path);
+    // Detects the encoding and rewinds; a pipe is first copied to a
+    // temporary file, which then takes the place of Fd.
+    TEncoding Detect(int& Fd, const std::string& Path);
+
+    template <typename F>
+    void ReadLines(int Fd, const std::string& Path, TFileEncoding& Encoding, std::size_t MaxLineBytes, F&& OnLine)
+    {
+        TLineSplitter Splitter(MaxLineBytes);
+        bool First = true;
+        for (;;) {
+            std::string_view Piece = ReadPiece(Fd, Path);
+            if (Piece.empty()) {
+                Splitter.Finish(OnLine);
+                return;
+            }
+            if (First && Encoding.Encoding == TEncoding::Utf8 && Piece.starts_with(Utf8ByteOrderMark)) {
+                Encoding.ByteOrderMark = true;
+                Piece.remove_prefix(Utf8ByteOrderMark.size());
+            }
+            First = false;
+            if (!Splitter.Feed(Piece, OnLine)) return;
+        }
+    }
 
     char* Buffer;  // one buffer for every file, as cat keeps one
 };

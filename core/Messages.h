@@ -10,3 +10,6 @@ inline constexpr std::string_view OutOfMemoryMessage = "ﾒﾓﾘが足りませ
 
 // Tells where a load stopped because the library was full.
 std::string CapacityMessage(const TCapacityStop& Stop);
+
+// Tells how many characters of a file Shift-JIS could not hold.
+std::string ReplacementMessage(const TSourceFile& Source);

@@ -12,10 +12,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-void WriteListing(const TLibList& LibList, TBlockWriter& Writer)
+void WriteListing(const TLibList& LibList, TBlockWriter& Writer, const TFileEncoding& Encoding)
 {
+    if (Encoding.ByteOrderMark) Writer.Copy(Utf8ByteOrderMark);
+    std::string Line;  // one buffer for every converted line
     for (const TLibRecord* Record : LibList) {
-        Writer.Refer(Record->Line.View());
+        if (Encoding.Encoding == TEncoding::ShiftJis) {
+            Writer.Refer(Record->Line.View());
+        } else {
+            Line.clear();
+            AppendFromShiftJis(Line, Record->Line.View(), Encoding.Encoding);
+            Writer.Copy(Line);
+        }
         Writer.Refer("\r\n");
     }
     Writer.Flush();
@@ -88,19 +96,25 @@ TTarget Resolve(const std::string& UserPath)
     throw EInOutError::FromErrno(ELOOP, UserPath);
 }
 
-void WriteTo(int Fd, const TLibList& LibList, const std::string& Path)
+// What is written, and how.
+struct TContent {
+    const TLibList& LibList;
+    const TFileEncoding& Encoding;
+};
+
+void WriteTo(int Fd, const TContent& Content, const std::string& Path)
 {
     TBlockWriter Writer(Fd, Path);
-    WriteListing(LibList, Writer);
+    WriteListing(Content.LibList, Writer, Content.Encoding);
 }
 
 // Writes through a descriptor that stays open, so that its mode holds:
 // output appended to a log stays appended.
-void WriteToDescriptor(const TDescriptorPath& Descriptor, const std::string& UserPath, const TLibList& LibList)
+void WriteToDescriptor(const TDescriptorPath& Descriptor, const std::string& UserPath, const TContent& Content)
 {
     if (Descriptor.Owner == ::getpid()) {
         if (::fcntl(Descriptor.Fd, F_GETFD) < 0) throw EInOutError::FromErrno(ENOENT, UserPath);
-        WriteTo(Descriptor.Fd, LibList, UserPath);
+        WriteTo(Descriptor.Fd, Content, UserPath);
         return;
     }
     // Another process's descriptor: open it again in the same mode.
@@ -112,7 +126,7 @@ void WriteToDescriptor(const TDescriptorPath& Descriptor, const std::string& Use
     const int Fd = ::open(UserPath.c_str(), O_WRONLY | O_CLOEXEC | ((Flags & O_APPEND) ? O_APPEND : O_TRUNC));
     if (Fd < 0) throw EInOutError::FromErrno(errno, UserPath);
     try {
-        WriteTo(Fd, LibList, UserPath);
+        WriteTo(Fd, Content, UserPath);
     } catch (...) {
         ::close(Fd);
         throw;
@@ -121,12 +135,12 @@ void WriteToDescriptor(const TDescriptorPath& Descriptor, const std::string& Use
 }
 
 // A pipe or a device cannot be replaced by renaming; write to it.
-void WriteDirectly(const std::string& Path, const TLibList& LibList)
+void WriteDirectly(const std::string& Path, const TContent& Content)
 {
     const int Fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (Fd < 0) throw EInOutError::FromErrno(errno, Path);
     try {
-        WriteTo(Fd, LibList, Path);
+        WriteTo(Fd, Content, Path);
     } catch (...) {
         ::close(Fd);
         throw;
@@ -165,7 +179,7 @@ void GiveBackToOwner(int Fd, const struct stat& Existing)
 // other hard links loses them to the new file: a save that never leaves a
 // half-written listing is worth more than keeping the links.
 void ReplaceFile(const std::string& UserPath, const std::string& Target, const struct stat* Existing,
-                 const TLibList& LibList)
+                 const TContent& Content)
 {
     std::string Temporary = TemporaryPattern(Target);
     const int Fd = ::mkostemp(Temporary.data(), O_CLOEXEC);
@@ -173,7 +187,7 @@ void ReplaceFile(const std::string& UserPath, const std::string& Target, const s
 
     int Err = 0;
     try {
-        WriteTo(Fd, LibList, UserPath);
+        WriteTo(Fd, Content, UserPath);
     } catch (const EInOutError& Error) {
         Err = Error.Errno();
     } catch (...) {
@@ -197,11 +211,12 @@ void ReplaceFile(const std::string& UserPath, const std::string& Target, const s
 
 } // namespace
 
-void Save(const TLibList& LibList, const std::string& Path)
+void Save(const TLibList& LibList, const std::string& Path, const TFileEncoding& Encoding)
 {
+    const TContent Content{LibList, Encoding};
     const TTarget Target = Resolve(Path);
     if (Target.Descriptor) {
-        WriteToDescriptor(*Target.Descriptor, Path, LibList);
+        WriteToDescriptor(*Target.Descriptor, Path, Content);
         return;
     }
     struct stat Info;
@@ -209,12 +224,12 @@ void Save(const TLibList& LibList, const std::string& Path)
     if (!Exists && errno == ELOOP) throw EInOutError::FromErrno(ELOOP, Path);
     if (Exists && !S_ISREG(Info.st_mode)) {
         if (S_ISDIR(Info.st_mode)) throw EInOutError(TInOutCode::IsAFolder, EISDIR, Path);
-        WriteDirectly(Path, LibList);
+        WriteDirectly(Path, Content);
         return;
     }
     // A file the user may not write is not replaced just because its folder
     // is writable, as cp would not; root keeps root's rights.
     if (Exists && ::faccessat(AT_FDCWD, Target.Path.c_str(), W_OK, AT_EACCESS) != 0)
         throw EInOutError::FromErrno(errno, Path);
-    ReplaceFile(Path, Target.Path, Exists ? &Info : nullptr, LibList);
+    ReplaceFile(Path, Target.Path, Exists ? &Info : nullptr, Content);
 }

@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Installs from Debian's archive whatever of the build and test tools is missing.
+# Installs from Debian's archive whatever of the build and test tools is
+# missing, and any further packages named as arguments.
 set -euo pipefail
 
 packages=(
   build-essential cmake
   qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
+  libuchardet-dev
   xvfb xauth xdotool imagemagick
+  "$@"
 )
+
+if ! command -v dpkg-query >/dev/null; then
+  echo "install-deps: not a Debian system; install these (or your system's equivalents) yourself:" >&2
+  echo "  ${packages[*]}" >&2
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -163,7 +163,8 @@ TEST(SortCliUsage, RejectsBadUseInOneLineAndHelpsOnRequest)
         {{"-x", "f"}, "invalid option -- 'x'"},
         {{"-k", "Size", "f"}, "invalid key 'Size' (No, Byte, Ref, ID or FileName)"},
         {{"-k"}, "option requires an argument -- 'k'"},
-        {{"--list", "--figures", "f"}, "--list and --figures exclude each other"},
+        {{"--list", "--figures", "f"}, "--list, --figures and --csv exclude each other"},
+        {{"--encoding=latin-1", "f"}, "invalid encoding 'latin-1' (auto, shift-jis, euc-jp or utf-8)"},
         {{"--list=yes", "f"}, "option '--list' doesn't allow an argument"},
         {{"-", "f", "-"}, "standard input '-' given more than once"},
     };

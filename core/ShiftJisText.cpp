@@ -1,18 +1,16 @@
 #include "ShiftJisText.h"
 
+#include "Iconv.h"
 #include "ShiftJis.h"
-
-#include <cerrno>
-#include <iconv.h>
 
 namespace {
 
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";
 
-iconv_t Converter()
+TIconv& Converter()
 {
-    static const iconv_t Handle = ::iconv_open("UTF-8", "CP932");
-    return Handle;
+    static TIconv Cp932ToUtf8("UTF-8", "CP932");
+    return Cp932ToUtf8;
 }
 
 bool IsControl(unsigned char Byte) { return (Byte < 0x20 && Byte != '\t') || Byte == 0x7F || Byte == 0x80; }
@@ -21,11 +19,11 @@ bool IsControl(unsigned char Byte) { return (Byte < 0x20 && Byte != '\t') || Byt
 std::string_view UndefinedSingleByte(unsigned char Byte)
 {
     switch (Byte) {
-    case 0x80: return "\xC2\x80";          // U+0080
-    case 0xA0: return "\xEF\xA3\xB0";      // U+F8F0
-    case 0xFD: return "\xEF\xA3\xB1";      // U+F8F1
-    case 0xFE: return "\xEF\xA3\xB2";      // U+F8F2
-    case 0xFF: return "\xEF\xA3\xB3";      // U+F8F3
+    case 0x80: return "\xC2\x80";      // U+0080
+    case 0xA0: return "\xEF\xA3\xB0";  // U+F8F0
+    case 0xFD: return "\xEF\xA3\xB1";  // U+F8F1
+    case 0xFE: return "\xEF\xA3\xB2";  // U+F8F2
+    case 0xFF: return "\xEF\xA3\xB3";  // U+F8F3
     default: return {};
     }
 }
@@ -36,32 +34,24 @@ bool IsTrailByte(unsigned char Byte) { return Byte >= 0x40 && Byte <= 0xFC && By
 // cannot convert, which is shown as Windows shows it or as U+FFFD.
 void AppendRun(std::string& Text, std::string_view Bytes)
 {
-    const std::size_t Start = Text.size();
-    Text.resize(Start + Bytes.size() * 3);  // no character grows more than three times
-    char* In = const_cast<char*>(Bytes.data());
-    std::size_t InLeft = Bytes.size();
-    char* Out = Text.data() + Start;
-    std::size_t OutLeft = Text.size() - Start;
-    while (InLeft > 0) {
-        if (::iconv(Converter(), &In, &InLeft, &Out, &OutLeft) != static_cast<std::size_t>(-1)) break;
-        const auto Byte = static_cast<unsigned char>(*In);
+    while (!Bytes.empty()) {
+        // No character grows more than three times.
+        if (Converter().Convert(Bytes, Text, Bytes.size() * 3) == TIconv::TStop::Done) break;
+        const auto Byte = static_cast<unsigned char>(Bytes[0]);
         std::string_view Shown = UndefinedSingleByte(Byte);
         std::size_t Skip = 1;
         if (Shown.empty()) {
             Shown = Replacement;
-            if (IsShiftJisLeadByte(Byte) && InLeft > 1 && IsTrailByte(static_cast<unsigned char>(In[1]))) Skip = 2;
+            if (IsShiftJisLeadByte(Byte) && Bytes.size() > 1 && IsTrailByte(static_cast<unsigned char>(Bytes[1]))) Skip = 2;
         }
-        for (const char c : Shown) *Out++ = c;
-        OutLeft -= Shown.size();
-        In += Skip;
-        InLeft -= Skip;
+        Text += Shown;
+        Bytes.remove_prefix(Skip);
     }
-    Text.resize(static_cast<std::size_t>(Out - Text.data()));
 }
 
 } // namespace
 
-bool ShiftJisAvailable() { return Converter() != reinterpret_cast<iconv_t>(-1); }
+bool ShiftJisAvailable() { return Converter().Available(); }
 
 void AppendShiftJisAsUtf8(std::string& Text, std::string_view Bytes, TControlCharacters Controls)
 {

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The encodings a listing may come in. Inside the program every line is
+// Shift-JIS (code page 932), so that a column position is a Shift-JIS byte
+// whatever the file's encoding.
+enum class TEncoding { ShiftJis, EucJp, Utf8 };
+
+struct TFileEncoding {
+    TEncoding Encoding = TEncoding::ShiftJis;
+    bool ByteOrderMark = false;  // UTF-8 only
+
+    bool operator==(const TFileEncoding&) const = default;
+};
+
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// "shift-jis", "euc-jp", "utf-8" (the names quenteb-sort takes, in any case).
+std::string_view EncodingName(TEncoding Encoding);
+std::optional<TEncoding> EncodingNamed(std::string_view Name);
+
+// Tells a file's encoding from its bytes, fed in pieces from its start:
+// UTF-8 when it starts with the byte order mark, or when it is valid UTF-8
+// and holds a byte above 127; EUC-JP when it cannot be Shift-JIS, or when
+// it could be both and the detector made for the job (uchardet) says so;
+// Shift-JIS otherwise, pure ASCII included.
+class TEncodingDetector {
+public:
+    TEncodingDetector();
+    ~TEncodingDetector();
+    TEncodingDetector(const TEncodingDetector&) = delete;
+    TEncodingDetector& operator=(const TEncodingDetector&) = delete;
+
+    void Feed(std::string_view Bytes);
+    // True when the bytes still to come cannot change the result.
+    bool Decided() const;
+    TFileEncoding Result();
+
+private:
+    struct TState;
+    std::unique_ptr<TState> State;
+};
+
+// Converts the lines of a UTF-8 or EUC-JP file to Shift-JIS. Characters
+// that Shift-JIS cannot hold become "〓", except the six that JIS-based
+// converters produce, which take the code page 932 codes that stand for
+// them; invalid bytes become "〓" too. Replaced counts those characters.
+class TToShiftJis {
+public:
+    explicit TToShiftJis(TEncoding From) : From(From) {}
+
+    // The line in Shift-JIS, at most MaxBytes long; valid until the next call.
+    std::string_view Convert(std::string_view Line, std::size_t MaxBytes);
+    std::size_t Replaced() const { return ReplacedCount; }
+
+private:
+    TEncoding From;
+    std::string Line;
+    std::size_t ReplacedCount = 0;
+};
+
+// Appends a stored Shift-JIS line in the encoding To. Codes that the target
+// cannot hold become "〓" (in UTF-8, codes that code page 932 leaves
+// undefined show as Windows shows them).
+void AppendFromShiftJis(std::string& Text, std::string_view Line, TEncoding To);
+
+// False when the C library cannot convert between the encodings.
+bool ConversionsAvailable();
