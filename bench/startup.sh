@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Start-up time of quenteb: from launch until its window is mapped on a
 # virtual X display, polled every few milliseconds. Prints each run and the
-# median. Usage: bench/startup.sh [RUNS]
+# median. Usage: bench/startup.sh [BUILD_DIR] [RUNS] (default: build 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-15}
+build=${1:-build}
+runs=${2:-15}
 display=:95
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
@@ -14,9 +15,11 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 times=()
 for _ in $(seq "$runs"); do
   start=$(date +%s%N)
-  build/ui/quenteb 2>/dev/null &
+  "$build/ui/quenteb" 2>/dev/null &
   app=$!
-  until xdotool search --onlyvisible --name '^Quenteb Ver1.00$' >/dev/null 2>&1; do :; done
+  until xdotool search --onlyvisible --name '^Quenteb Ver1.00$' >/dev/null 2>&1; do
+    kill -0 "$app" 2>/dev/null || { echo "$build/ui/quenteb ended before its window showed" >&2; exit 1; }
+  done
   end=$(date +%s%N)
   kill "$app"; wait "$app" 2>/dev/null || true
   times+=($(( (end - start) / 1000000 )))

@@ -5,9 +5,10 @@
 #include "Dialogs.h"
 #include "InOutError.h"
 #include "ListBoxLines.h"
+#include "ListHeadings.h"
+#include "controls/TLabel.h"
 #include "Messages.h"
 #include "Save.h"
-#include "Sorting.h"
 #include "ui_Main.h"
 
 #include <QCloseEvent>
@@ -16,8 +17,10 @@
 #include <QLocale>
 #include <QMimeData>
 
+#include <new>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,6 +65,8 @@ TForm1::TForm1(TDialogs& Dialogs, QWidget* Parent) : QWidget(Parent), Ui(new Ui:
 {
     Ui->setupUi(this);
     UseDesignPixelSizes(this);
+    new TListHeadings(*Ui->ListBox1, {Ui->Label2, Ui->Label3, Ui->Label4, Ui->Label5, Ui->Label6, Ui->Label7,
+                                      Ui->Label8, Ui->Label9, Ui->Label10});
     // The form description places the window; setupUi only sizes it.
     move(44, 106);
     setAcceptDrops(true);
@@ -70,7 +75,21 @@ TForm1::TForm1(TDialogs& Dialogs, QWidget* Parent) : QWidget(Parent), Ui(new Ui:
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormCreate() { SkipLine = false; }
+void TForm1::FormCreate()
+{
+    SkipLine = false;
+    InitialKey = Ui->RadioGroup1->ItemIndex();
+    InitialOrder = Ui->RadioGroup2->ItemIndex();
+    const std::pair<TLabel*, TSortKey> KeyHeadings[] = {{Ui->Label3, TSortKey::No},
+                                                        {Ui->Label4, TSortKey::ID},
+                                                        {Ui->Label6, TSortKey::Byte},
+                                                        {Ui->Label7, TSortKey::Ref},
+                                                        {Ui->Label9, TSortKey::FileName}};
+    for (const auto& KeyHeading : KeyHeadings) {
+        const TSortKey Key = KeyHeading.second;
+        connect(KeyHeading.first, &TLabel::Click, this, [this, Key] { HeadingClick(Key); });
+    }
+}
 
 bool TForm1::FormCloseQuery()
 {
@@ -93,9 +112,16 @@ void TForm1::ParseLine(TLibRecord& Slot, std::string_view Text)
 
 void TForm1::BitBtn1Click()
 {
-    // The library is replaced only once files are chosen and read whole.
-    const QStringList Paths = Dialogs.OpenFiles(this);
-    if (!Paths.isEmpty()) Read(Paths);
+    RunReportingErrors([this] {
+        // The library is replaced only once files are chosen and read whole.
+        const QStringList Paths = Dialogs.OpenFiles(this);
+        if (!Paths.isEmpty()) Read(Paths);
+    });
+}
+
+void TForm1::ReadFiles(const QStringList& Paths)
+{
+    RunReportingErrors([this, &Paths] { Read(Paths); });
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* Event)
@@ -108,42 +134,55 @@ void TForm1::dropEvent(QDropEvent* Event)
     const QStringList Paths = LocalFiles(Event->mimeData());
     if (Paths.isEmpty()) return;
     Event->acceptProposedAction();
-    Read(Paths);
+    ReadFiles(Paths);
 }
 
 void TForm1::Read(const QStringList& Paths)
 {
     std::optional<TCapacityStop> Stop;
-    try {
+    {
         TWaitCursor Wait(Ui->ListBox1);
         Ui->ListBox2->clear();
         Ui->ListBox2->addItems(Paths);
         std::vector<std::string> Files;
         for (int i = 0; i < Ui->ListBox2->count(); ++i)
             Files.push_back(QFile::encodeName(Ui->ListBox2->item(i)->text()).toStdString());
-        TLoadResult Loaded = LoadLibrary(Files, [this](TLibRecord& Slot, std::string_view Text) {
-            SkipLine = false;
-            ParseLine(Slot, Text);
-            return !SkipLine;
-        });
+        // On an error nothing is replaced: the previous library stays listed and saved.
+        TLoadResult Loaded = LoadLibrary(
+            Files,
+            [this](TLibRecord& Slot, std::string_view Text) {
+                SkipLine = false;
+                ParseLine(Slot, Text);
+                return !SkipLine;
+            },
+            TOpenRule::RegularFilesOnly);
         Library = std::move(Loaded.Library);
         Stop = Loaded.Stop;
-        SortAndList();
         Ui->BitBtn2->setEnabled(true);
-        ShowFigures();
-    } catch (const EInOutError& Error) {
-        // Nothing was replaced: the previous library stays listed and saved.
-        ShowErrorReport(Error);
-        return;
+        Ui->BitBtn3->setEnabled(true);
+        SortAndList();
     }
-    Ui->BitBtn3->setEnabled(true);
+    // Messages only once the wait cursor is gone.
+    ShowFigures();
     if (Stop) ShowMessage(QString::fromStdString(CapacityMessage(*Stop)));
+}
+
+// A radio group without a choice sorts as the form started.
+TSortKey TForm1::SortKey() const
+{
+    const int Item = Ui->RadioGroup1->ItemIndex();
+    return static_cast<TSortKey>(Item < 0 ? InitialKey : Item);
+}
+
+TSortOrder TForm1::SortOrder() const
+{
+    const int Item = Ui->RadioGroup2->ItemIndex();
+    return static_cast<TSortOrder>(Item < 0 ? InitialOrder : Item);
 }
 
 void TForm1::SortAndList()
 {
-    Sort(Library->LibList, static_cast<TSortKey>(Ui->RadioGroup1->ItemIndex()),
-         static_cast<TSortOrder>(Ui->RadioGroup2->ItemIndex()));
+    Sort(Library->LibList, SortKey(), SortOrder());
     TListBoxLines Lines(*Ui->ListBox1);
     const TTotals Totals = List(Library->LibList, Lines);
     Lines.Show();
@@ -151,6 +190,9 @@ void TForm1::SortAndList()
     TotalRef = Totals.TotalRef;
 }
 
+// Label16 and Label19 are wide enough for the largest count (10,000) and the
+// largest average of decimal sizes (9,999,999); only an average above that,
+// possible with "$" hexadecimal sizes alone, can still be clipped.
 void TForm1::ShowFigures()
 {
     const TLibraryFigures Figures = LibraryFigures(Library->Count(), {TotalByte, TotalRef},
@@ -167,19 +209,31 @@ void TForm1::ShowFigures()
 
 void TForm1::BitBtn3Click()
 {
-    TWaitCursor Wait(Ui->BitBtn3);
-    SortAndList();
+    RunReportingErrors([this] {
+        TWaitCursor Wait(Ui->BitBtn3);
+        SortAndList();
+    });
 }
 
 void TForm1::BitBtn2Click()
 {
-    const QString Path = Dialogs.SaveFile(this);
-    if (Path.isEmpty()) return;
-    try {
-        Save(Library->LibList, QFile::encodeName(Path).toStdString());
-    } catch (const EInOutError& Error) {
-        ShowErrorReport(Error);
-    }
+    RunReportingErrors([this] {
+        const QString Path = Dialogs.SaveFile(this);
+        if (!Path.isEmpty()) Save(Library->LibList, QFile::encodeName(Path).toStdString());
+    });
+}
+
+// A key's heading chooses that key, or turns the direction round when it is
+// already chosen, and sorts as the Sort button would.
+void TForm1::HeadingClick(TSortKey Key)
+{
+    const int Item = static_cast<int>(Key);
+    if (Ui->RadioGroup1->ItemIndex() == Item)
+        Ui->RadioGroup2->setItemIndex(SortOrder() == TSortOrder::Descending ? 1 : 0);
+    else
+        Ui->RadioGroup1->setItemIndex(Item);
+    RadioGroup1Click();
+    if (Ui->BitBtn3->isEnabled()) BitBtn3Click();
 }
 
 void TForm1::RadioGroup1Click()
@@ -193,7 +247,20 @@ void TForm1::RadioGroup1Click()
 
 void TForm1::ShowMessage(const QString& Text) { Dialogs.ShowMessage(this, ApplicationTitle, Text, TMessageIcon::None); }
 
-void TForm1::ShowErrorReport(const std::exception& Error)
+void TForm1::RunReportingErrors(const std::function<void()>& Command)
 {
-    Dialogs.ShowMessage(this, ApplicationTitle, QString::fromUtf8(Error.what()) + ".", TMessageIcon::Error);
+    try {
+        Command();
+    } catch (const EInOutError& Error) {
+        ShowErrorReport(QString::fromUtf8(Error.what()), QFile::decodeName(QByteArray::fromStdString(Error.Path())));
+    } catch (const std::bad_alloc&) {
+        ShowErrorReport(QString::fromUtf8(OutOfMemoryMessage.data(), OutOfMemoryMessage.size()));
+    }
+}
+
+// The message on the first line, the file concerned on the second.
+void TForm1::ShowErrorReport(const QString& Text, const QString& Path)
+{
+    Dialogs.ShowMessage(this, ApplicationTitle, Path.isEmpty() ? Text + "." : Text + ".\n" + Path,
+                        TMessageIcon::Error);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Library.h"
+#include "Sorting.h"
 
 #include <QWidget>
 
 #include <cstdint>
-#include <exception>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -17,12 +18,23 @@ class TForm1;
 
 // The main window: the listing with its headings, the sort key and order,
 // reading and writing, and the library figures.
+//
+// The form's names: BitBtn1 Read, BitBtn2 Write, BitBtn3 Sort, ExitBtn Exit;
+// Label2-Label10 the column headings (Label3 No, Label4 ID, Label6 Byte,
+// Label7 Ref and Label9 FileName sort when clicked); Label16-Label20 the
+// figures (count, total size, total Ref, average size, average Ref);
+// ListBox1 the list, ListBox2 the chosen paths; RadioGroup1 the key,
+// RadioGroup2 the direction; SkipLine the parser's flag for a line that is
+// not an entry.
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
     explicit TForm1(TDialogs& Dialogs, QWidget* Parent = nullptr);
     ~TForm1() override;
+
+    // Reads the files as the Read command does, reporting what goes wrong.
+    void ReadFiles(const QStringList& Paths);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -40,17 +52,25 @@ private:
     void FormCreate();
     bool FormCloseQuery();
     void ParseLine(TLibRecord& Slot, std::string_view Text);
+    void HeadingClick(TSortKey Key);
+    TSortKey SortKey() const;
+    TSortOrder SortOrder() const;
     void SortAndList();
     void Read(const QStringList& Paths);
     void ShowFigures();
     void ShowMessage(const QString& Text);
-    void ShowErrorReport(const std::exception& Error);
+    // Runs a command; a file error or a lack of memory ends it with the error report.
+    void RunReportingErrors(const std::function<void()>& Command);
+    void ShowErrorReport(const QString& Text, const QString& Path = {});
 
     std::unique_ptr<Ui::TForm1> Ui;
     TDialogs& Dialogs;
     // Absent until the first Read; its LibList is what is listed and saved.
     std::unique_ptr<TLibrary> Library;
     bool SkipLine = false;
+    // The choices the form starts with, for a radio group that has none.
+    int InitialKey = 0;
+    int InitialOrder = 0;
     std::int64_t TotalByte = 0;
     std::int64_t TotalRef = 0;
 };

@@ -1,21 +1,29 @@
+#include "ApplicationIdentity.h"
 #include "ApplicationTitle.h"
+#include "CommandLine.h"
 #include "EntryLine.h"
 #include "Main.h"
 #include "ScriptedDialogs.h"
 #include "TempDir.h"
+#include "Version.h"
 #include "controls/TBitBtn.h"
+#include "controls/TLabel.h"
 #include "controls/TListBox.h"
 #include "controls/TRadioGroup.h"
 
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QUrl>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -71,7 +79,7 @@ private:
         return Texts;
     }
 
-    void ReadFiles(const QStringList& Paths)
+    void ReadChosen(const QStringList& Paths)
     {
         Dialogs->OpenAnswers.append(Paths);
         Control<TBitBtn>("BitBtn1")->click();
@@ -86,6 +94,14 @@ private:
     {
         auto* Label = Control<QLabel>(Name);
         return Label->autoFillBackground() ? Label->palette().color(QPalette::Window) : QColor();
+    }
+
+    // A listing of Count entries whose lines are too long for the list's width.
+    QString LongListing(int Count)
+    {
+        std::vector<std::string> Lines;
+        for (int i = 1; i <= Count; ++i) Lines.push_back(EntryLine(i, "LONG", i, 1, "L.TXT", std::string(60, 'x')));
+        return Q(Dir->Write("long.txt", Crlf(Lines)));
     }
 
     QString Saved()
@@ -132,13 +148,13 @@ private slots:
                                 << FontPixels;
         };
         Row("Label2", "QLabel", "TForm1", {0, 8, 48, 18}, "SortNo");
-        Row("Label3", "QLabel", "TForm1", {56, 8, 16, 18}, "No");
-        Row("Label4", "QLabel", "TForm1", {112, 8, 16, 18}, "ID");
+        Row("Label3", "TLabel", "TForm1", {56, 8, 16, 18}, "No");
+        Row("Label4", "TLabel", "TForm1", {112, 8, 16, 18}, "ID");
         Row("Label5", "QLabel", "TForm1", {176, 8, 32, 18}, "Date");
-        Row("Label6", "QLabel", "TForm1", {248, 8, 32, 18}, "Byte");
-        Row("Label7", "QLabel", "TForm1", {304, 8, 24, 18}, "Ref");
+        Row("Label6", "TLabel", "TForm1", {248, 8, 32, 18}, "Byte");
+        Row("Label7", "TLabel", "TForm1", {304, 8, 24, 18}, "Ref");
         Row("Label8", "QLabel", "TForm1", {336, 8, 8, 18}, "T");
-        Row("Label9", "QLabel", "TForm1", {368, 8, 64, 18}, "FileName");
+        Row("Label9", "TLabel", "TForm1", {368, 8, 64, 18}, "FileName");
         Row("Label10", "QLabel", "TForm1", {480, 8, 64, 18}, "SoftName");
         Row("ListBox1", "TListBox", "TForm1", {0, 24, 705, 220}, "");
         Row("RadioGroup1", "TRadioGroup", "TForm1", {4, 256, 101, 137}, "ｿｰﾄｷｰ: No|Byte|Ref|ID|FileName");
@@ -150,8 +166,8 @@ private slots:
         Row("Label11", "QLabel", "GroupBox3", {9, 32, 48, 18}, "ﾃﾞｰﾀ数");
         Row("Label14", "QLabel", "GroupBox3", {9, 64, 64, 18}, "Byte平均");
         Row("Label15", "QLabel", "GroupBox3", {9, 96, 56, 18}, "Ref平均");
-        Row("Label16", "QLabel", "GroupBox3", {88, 32, 41, 18}, "");
-        Row("Label19", "QLabel", "GroupBox3", {88, 64, 65, 18}, "");
+        Row("Label16", "QLabel", "GroupBox3", {88, 32, 48, 18}, "");
+        Row("Label19", "QLabel", "GroupBox3", {88, 64, 72, 18}, "");
         Row("Label20", "QLabel", "GroupBox3", {88, 96, 73, 18}, "");
         Row("Label12", "QLabel", "GroupBox3", {160, 32, 64, 18}, "Byte合計");
         Row("Label17", "QLabel", "GroupBox3", {232, 32, 8, 18}, "");
@@ -191,7 +207,7 @@ private slots:
         QCOMPARE(Widget->isEnabled(), Enabled);
         QCOMPARE(Widget->isVisible(), Visible);
         QCOMPARE(Widget->font().pixelSize(), FontPixels);
-        if (Kind == "QLabel") {
+        if (qobject_cast<QLabel*>(Widget)) {
             const QColor Expected = Widget->objectName() == "Label7" ? clRed : Form->palette().color(QPalette::Window);
             QCOMPARE(Background(QTest::currentDataTag()), Expected);
         }
@@ -243,7 +259,7 @@ private slots:
 
     void readListsTwoFilesAndShowsTheFigures()
     {
-        ReadFiles({First, Second});
+        ReadChosen({First, Second});
         QCOMPARE(Listed(), QStringList({"   1 " + Q(B), "   2 " + Q(C),
                                         "   3 " + Q(EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本"))}));
         // Five figures with the locale's separator (the tests run in German).
@@ -275,7 +291,7 @@ private slots:
         QFETCH(int, Key);
         QFETCH(int, Direction);
         QFETCH(QString, Expected);
-        ReadFiles({First, Second});
+        ReadChosen({First, Second});
         const QStringList FiguresAfterRead = Figures();
         Choose("RadioGroup1", Key);
         Choose("RadioGroup2", Direction);
@@ -310,7 +326,7 @@ private slots:
         QFETCH(int, Direction);
         QFETCH(QString, Coloured);
         QFETCH(QColor, Colour);
-        ReadFiles({First, Second});
+        ReadChosen({First, Second});
         const QStringList Before = Listed();
         // The direction first, then the key, so both groups' clicks are seen.
         Choose("RadioGroup2", Direction);
@@ -322,7 +338,7 @@ private slots:
 
     void writeSavesTheListedOrder()
     {
-        ReadFiles({First, Second});
+        ReadChosen({First, Second});
         QCOMPARE(Saved(), QString::fromLatin1(Crlf({B, C, A})));
         Choose("RadioGroup1", 0);
         Choose("RadioGroup2", 1);
@@ -336,10 +352,10 @@ private slots:
 
     void aCancelledReadKeepsEverything()
     {
-        ReadFiles({First, Second});
+        ReadChosen({First, Second});
         const QStringList Lines = Listed();
         const QStringList Shown = Figures();
-        ReadFiles({});
+        ReadChosen({});
         QCOMPARE(Dialogs->OpenCount, 2);
         QCOMPARE(Listed(), Lines);
         QCOMPARE(Figures(), Shown);
@@ -351,22 +367,23 @@ private slots:
         // Cancelled before any Read: nothing to save or sort yet.
         cleanup();
         init();
-        ReadFiles({});
+        ReadChosen({});
         QVERIFY(!Control<TBitBtn>("BitBtn2")->isEnabled());
         QVERIFY(!Control<TBitBtn>("BitBtn3")->isEnabled());
     }
 
     void aFailedReadReportsAndKeepsTheLibraryShown()
     {
-        ReadFiles({Second});
+        ReadChosen({Second});
         const QStringList Lines = Listed();
         const QString Missing = Q(Dir->Path("missing.txt"));
-        ReadFiles({First, Missing});
+        ReadChosen({First, Missing});
 
         QCOMPARE(Dialogs->Messages.size(), 1);
         QCOMPARE(Dialogs->Messages[0].Caption, QString::fromLatin1(ApplicationTitle));
-        QCOMPARE(Dialogs->Messages[0].Text, QStringLiteral("ﾌｧｲﾙが見つかりません."));
+        QCOMPARE(Dialogs->Messages[0].Text, "ﾌｧｲﾙが見つかりません.\n" + Missing);
         QCOMPARE(Dialogs->Messages[0].Icon, TMessageIcon::Error);
+        QVERIFY(!Dialogs->Messages[0].UnderWaitCursor);
         QCOMPARE(Listed(), Lines);
         QCOMPARE(Figures(), QStringList({"1", "4.000", "12", "4.000", "12"}));
         QVERIFY(!Control<TListBox>("ListBox1")->testAttribute(Qt::WA_SetCursor));
@@ -378,25 +395,26 @@ private slots:
 
     void aFailedWriteIsReported()
     {
-        ReadFiles({First});
+        ReadChosen({First});
         Dialogs->SaveAnswers.append(First + "/below.txt");
         Control<TBitBtn>("BitBtn2")->click();
         QCOMPARE(Dialogs->Messages.size(), 1);
-        QCOMPARE(Dialogs->Messages[0].Text, QStringLiteral("不正なﾌｧｲﾙ名です."));
+        QCOMPARE(Dialogs->Messages[0].Text, "不正なﾌｧｲﾙ名です.\n" + First + "/below.txt");
         QCOMPARE(Dialogs->Messages[0].Icon, TMessageIcon::Error);
         QCOMPARE(Listed().size(), 2);
     }
 
     void anEmptyLibraryIsReported()
     {
-        ReadFiles({First});
-        ReadFiles({Q(Dir->Write("none.txt", Crlf({ListingHeading, "", "free text"})))});
+        ReadChosen({First});
+        ReadChosen({Q(Dir->Write("none.txt", Crlf({ListingHeading, "", "free text"})))});
         QVERIFY(Listed().isEmpty());
         QCOMPARE(Figures(), QStringList({"0", "0", "0", "-", "-"}));
         QCOMPARE(Dialogs->Messages.size(), 1);
         QCOMPARE(Dialogs->Messages[0].Text, QStringLiteral("ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。"));
         QCOMPARE(Dialogs->Messages[0].Caption, QString::fromLatin1(ApplicationTitle));
         QCOMPARE(Dialogs->Messages[0].Icon, TMessageIcon::None);
+        QVERIFY(!Dialogs->Messages[0].UnderWaitCursor);
         QVERIFY(Control<TBitBtn>("BitBtn2")->isEnabled());
         QVERIFY(Control<TBitBtn>("BitBtn3")->isEnabled());
         QCOMPARE(Saved(), QString());
@@ -407,13 +425,14 @@ private slots:
         std::vector<std::string> Lines;
         for (int i = 1; i <= 10000; ++i) Lines.push_back(EntryLine(i % 1000, "ID", 1, 1));
         const QString Full = Q(Dir->Write("full.txt", Crlf(Lines)));
-        ReadFiles({Full, First});
+        ReadChosen({Full, First});
         QCOMPARE(Listed().size(), 10000);
         QCOMPARE(Listed().last().left(6), QStringLiteral("10000 "));
         QCOMPARE(Figures().first(), QStringLiteral("10.000"));
         QCOMPARE(Dialogs->Messages.size(), 1);
         QCOMPARE(Dialogs->Messages[0].Text,
                  "ﾃﾞｰﾀ数が上限の 10,000 件に達したため、" + First + " の 2 行目で読込みを中止しました。");
+        QVERIFY(!Dialogs->Messages[0].UnderWaitCursor);
         QVERIFY(Control<TBitBtn>("BitBtn3")->isEnabled());
     }
 
@@ -422,7 +441,7 @@ private slots:
         QTest::keyClick(Control<TListBox>("ListBox1"), Qt::Key_Return);  // Sort still disabled
         QCOMPARE(Dialogs->OpenCount, 0);
 
-        ReadFiles({First, Second});
+        ReadChosen({First, Second});
         Choose("RadioGroup1", 0);
         Control<TListBox>("ListBox1")->setFocus();
         QTest::keyClick(Control<TListBox>("ListBox1"), Qt::Key_Return);
@@ -456,7 +475,7 @@ private slots:
 
     void droppedFilesAreRead()
     {
-        ReadFiles({First});
+        ReadChosen({First});
         QMimeData Data;
         Data.setUrls({QUrl::fromLocalFile(Second)});
         QDragEnterEvent Enter(QPoint(10, 10), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
@@ -477,12 +496,235 @@ private slots:
     void longLinesScrollInsteadOfBeingShortened()
     {
         const std::string Long = EntryLine(9, "LONG", 1, 1, "L.TXT", std::string(60, 'x'));
-        ReadFiles({Q(Dir->Write("long.txt", Crlf({Long})))});
+        ReadChosen({Q(Dir->Write("long.txt", Crlf({Long})))});
         auto* List = Control<TListBox>("ListBox1");
         QCOMPARE(List->item(0)->text(), "   1 " + Q(Long).left(100));
         QCOMPARE(List->textElideMode(), Qt::ElideNone);
         QVERIFY(List->LineWidth() > List->viewport()->width());
         QTRY_VERIFY(List->horizontalScrollBar()->maximum() > 0);
+    }
+
+    void theWidestFiguresFitTheirLabels_data()
+    {
+        QTest::addColumn<qint64>("Widest");
+        QTest::newRow("Label16") << qint64(10000);    // the most entries
+        QTest::newRow("Label19") << qint64(9999999);  // the largest decimal size
+        QTest::newRow("Label20") << qint64(9999);     // the largest Ref
+    }
+
+    void theWidestFiguresFitTheirLabels()
+    {
+        QFETCH(qint64, Widest);
+        auto* Label = Control<QLabel>(QTest::currentDataTag());
+        const QString Text = QLocale::system().toString(Widest);
+        QVERIFY2(QFontMetrics(Label->font()).horizontalAdvance(Text) <= Label->contentsRect().width(), qPrintable(Text));
+    }
+
+    void theSaveDialogAsksBeforeReplacingAFile()
+    {
+        QFileDialog Dialog;
+        SetUpSaveDialog(Dialog);
+        QCOMPARE(Dialog.acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(!Dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    }
+
+    void everySortShowsTheFirstLineAtTheTopWithNothingSelected()
+    {
+        ReadChosen({LongListing(40)});
+        auto* List = Control<TListBox>("ListBox1");
+        QTRY_VERIFY(List->verticalScrollBar()->maximum() > 0 && List->horizontalScrollBar()->maximum() > 0);
+        List->verticalScrollBar()->setValue(List->verticalScrollBar()->maximum());
+        List->horizontalScrollBar()->setValue(List->horizontalScrollBar()->maximum());
+        List->setCurrentRow(30);
+        QVERIFY(List->item(30)->isSelected());
+
+        Control<TBitBtn>("BitBtn3")->click();
+        QCOMPARE(List->verticalScrollBar()->value(), 0);
+        QCOMPARE(List->horizontalScrollBar()->value(), 0);
+        QCOMPARE(List->indexAt(QPoint(1, 1)).row(), 0);
+        QVERIFY(List->selectedItems().isEmpty());
+        QCOMPARE(List->currentRow(), -1);
+    }
+
+    void headingsScrollSidewaysWithTheList()
+    {
+        const QStringList Names = {"Label2", "Label3", "Label4", "Label5", "Label6",
+                                   "Label7", "Label8", "Label9", "Label10"};
+        QMap<QString, QRect> Design;
+        for (const QString& Name : Names) Design[Name] = Control<QLabel>(qPrintable(Name))->geometry();
+        ReadChosen({LongListing(20)});
+        auto* List = Control<TListBox>("ListBox1");
+        QTRY_VERIFY(List->horizontalScrollBar()->isVisible());
+
+        // Twelve whole lines still show above the bar, and the list stays
+        // above the radio groups.
+        QCOMPARE(List->viewport()->height(), 12 * List->ItemHeight());
+        QVERIFY(List->geometry().bottom() < Control<TRadioGroup>("RadioGroup1")->y());
+
+        for (const int Offset : {20, 100}) {
+            List->horizontalScrollBar()->setValue(Offset);
+            for (const QString& Name : Names) {
+                auto* Heading = Control<QLabel>(qPrintable(Name));
+                QCOMPARE(Heading->x(), Design[Name].x() - Offset);
+                // Scrolled out of the list entirely, a heading is not drawn at all.
+                QCOMPARE(Heading->isVisible(), Design[Name].right() - Offset >= List->x());
+            }
+        }
+        List->horizontalScrollBar()->setValue(0);
+        for (const QString& Name : Names) QCOMPARE(Control<QLabel>(qPrintable(Name))->geometry(), Design[Name]);
+    }
+
+    void aRadioGroupWithoutAChoiceSortsAsTheFormStarted()
+    {
+        ReadChosen({First, Second});
+        Choose("RadioGroup1", 0);
+        Choose("RadioGroup2", 1);
+        Control<TBitBtn>("BitBtn3")->click();
+        QCOMPARE(Order(), QStringLiteral("ABC"));
+        Control<TRadioGroup>("RadioGroup1")->setItemIndex(-1);
+        Control<TRadioGroup>("RadioGroup2")->setItemIndex(-1);
+        QCOMPARE(Control<TRadioGroup>("RadioGroup1")->ItemIndex(), -1);
+        Control<TBitBtn>("BitBtn3")->click();
+        QCOMPARE(Order(), QStringLiteral("BCA"));  // Ref, descending
+        QVERIFY(Dialogs->Messages.isEmpty());
+    }
+
+    void onlyRegularFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("Kind");
+        QTest::addColumn<QString>("Message");
+        QTest::newRow("pipe") << "pipe" << "通常のﾌｧｲﾙではありません";
+        QTest::newRow("folder") << "folder" << "ﾌｧｲﾙではなくﾌｫﾙﾀﾞです";
+    }
+
+    void onlyRegularFilesAreRead()
+    {
+        QFETCH(QString, Kind);
+        QFETCH(QString, Message);
+        const std::string Path = Dir->Path("not-a-file");
+        QCOMPARE(Kind == "pipe" ? ::mkfifo(Path.c_str(), 0600) : ::mkdir(Path.c_str(), 0700), 0);
+        ReadChosen({Second});
+        ReadChosen({First, Q(Path)});  // a pipe without a writer must not block the window
+        QCOMPARE(Dialogs->Messages.size(), 1);
+        QCOMPARE(Dialogs->Messages[0].Text, Message + ".\n" + Q(Path));
+        QCOMPARE(Dialogs->Messages[0].Icon, TMessageIcon::Error);
+        QCOMPARE(Order(), QStringLiteral("C"));
+    }
+
+    void runningOutOfMemoryIsReported_data()
+    {
+        QTest::addColumn<QString>("Command");
+        QTest::newRow("Read") << "BitBtn1";
+        QTest::newRow("Write") << "BitBtn2";
+    }
+
+    void runningOutOfMemoryIsReported()
+    {
+        QFETCH(QString, Command);
+        ReadChosen({First});
+        Dialogs->OutOfMemory = true;
+        Control<TBitBtn>(qPrintable(Command))->click();
+        QCOMPARE(Dialogs->Messages.size(), 1);
+        QCOMPARE(Dialogs->Messages[0].Text, QStringLiteral("ﾒﾓﾘが足りません."));
+        QCOMPARE(Dialogs->Messages[0].Icon, TMessageIcon::Error);
+        QCOMPARE(Order(), QStringLiteral("BA"));
+    }
+
+    void filesNamedOnTheCommandLineAreReadAsReadWould()
+    {
+        QCOMPARE(ListingArguments({"quenteb", First, Second}), QStringList({First, Second}));
+        QCOMPARE(ListingArguments({"quenteb", "--", "--version"}), QStringList({"--version"}));
+        QVERIFY(ListingArguments({"quenteb"}).isEmpty());
+
+        Form->ReadFiles({First, Second});
+        QCOMPARE(Order(), QStringLiteral("BCA"));
+        QVERIFY(Control<TBitBtn>("BitBtn3")->isEnabled());
+        const QString Missing = Q(Dir->Path("missing.txt"));
+        Form->ReadFiles({Missing});
+        QCOMPARE(Dialogs->Messages.size(), 1);
+        QCOMPARE(Dialogs->Messages[0].Text, "ﾌｧｲﾙが見つかりません.\n" + Missing);
+        QCOMPARE(Order(), QStringLiteral("BCA"));
+    }
+
+    void informationOptionsNeedNoDisplay_data()
+    {
+        QTest::addColumn<QString>("Option");
+        QTest::addColumn<QString>("Output");
+        QTest::newRow("version") << "--version" << QStringLiteral("quenteb %1\n").arg(QuentebVersion);
+        QTest::newRow("help") << "--help" << "Usage: quenteb [FILE...]\n";
+    }
+
+    void informationOptionsNeedNoDisplay()
+    {
+        QFETCH(QString, Option);
+        QFETCH(QString, Output);
+        QProcess Program;
+        QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+        for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY"}) Environment.remove(Name);
+        Environment.insert("QT_QPA_PLATFORM", "xcb");
+        Program.setProcessEnvironment(Environment);
+        Program.start(QStringLiteral(QUENTEB_PROGRAM), {Option});
+        QVERIFY(Program.waitForFinished());
+        QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(Program.exitCode(), 0);
+        QVERIFY2(QString::fromUtf8(Program.readAllStandardOutput()).startsWith(Output), qPrintable(Option));
+    }
+
+    void theApplicationShowsItsIconAndDesktopEntry()
+    {
+        PresentAsQuenteb();
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.quenteb.quenteb"));
+        const QList<QSize> Sizes = QApplication::windowIcon().availableSizes();
+        QVERIFY(Sizes.contains(QSize(48, 48)));
+        QVERIFY(Sizes.contains(QSize(256, 256)));
+    }
+
+    void clickingAKeyHeadingSorts_data()
+    {
+        QTest::addColumn<bool>("ReadFirst");
+        QTest::addColumn<QStringList>("Clicks");
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<int>("Direction");
+        QTest::addColumn<QString>("Expected");  // the order listed, empty when nothing is read
+        QTest::newRow("another key") << true << QStringList{"Label4"} << 3 << 0 << "ACB";
+        QTest::newRow("the chosen key turns round") << true << QStringList{"Label7"} << 2 << 1 << "ACB";
+        QTest::newRow("and back") << true << QStringList{"Label7", "Label7"} << 2 << 0 << "BCA";
+        QTest::newRow("a new key keeps the direction") << true << QStringList{"Label7", "Label6"} << 1 << 1 << "BAC";
+        QTest::newRow("No") << true << QStringList{"Label3"} << 0 << 0 << "CBA";
+        QTest::newRow("FileName") << true << QStringList{"Label9"} << 4 << 0 << "CAB";
+        QTest::newRow("before a Read") << false << QStringList{"Label3"} << 0 << 0 << "";
+        QTest::newRow("before a Read, turning round") << false << QStringList{"Label7"} << 2 << 1 << "";
+    }
+
+    void clickingAKeyHeadingSorts()
+    {
+        QFETCH(bool, ReadFirst);
+        QFETCH(QStringList, Clicks);
+        QFETCH(int, Key);
+        QFETCH(int, Direction);
+        QFETCH(QString, Expected);
+        if (ReadFirst) ReadChosen({First, Second});
+        for (const QString& Name : Clicks) QTest::mouseClick(Control<TLabel>(qPrintable(Name)), Qt::LeftButton);
+        QCOMPARE(Control<TRadioGroup>("RadioGroup1")->ItemIndex(), Key);
+        QCOMPARE(Control<TRadioGroup>("RadioGroup2")->ItemIndex(), Direction);
+        QCOMPARE(Order(), Expected);
+        // Coloured as choosing the key in its group colours it.
+        const char* Coloured[] = {"Label3", "Label6", "Label7"};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Background(Coloured[i]),
+                     i == Key ? (Direction == 0 ? clRed : clGreen) : Form->palette().color(QPalette::Window));
+        QVERIFY(Dialogs->Messages.isEmpty());
+    }
+
+    void keyHeadingsInviteAClick()
+    {
+        for (const char* Name : {"Label3", "Label4", "Label6", "Label7", "Label9"}) {
+            auto* Heading = Control<TLabel>(Name);
+            QCOMPARE(Heading->cursor().shape(), Qt::PointingHandCursor);
+            QCOMPARE(Heading->toolTip(), QStringLiteral("クリックで並べ替え"));
+        }
+        for (const char* Name : {"Label2", "Label5", "Label8", "Label10"})
+            QVERIFY(!Control<QLabel>(Name)->testAttribute(Qt::WA_SetCursor));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "TListBox.h"
 
+#include <QEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -27,6 +29,7 @@ TListBox::TListBox(QWidget* Parent) : QListWidget(Parent)
     setTextElideMode(Qt::ElideNone);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new TLineDelegate(this));
+    horizontalScrollBar()->installEventFilter(this);
 }
 
 void TListBox::setItemHeight(int Height)
@@ -47,6 +50,9 @@ void TListBox::SetLines(const QStringList& Lines, const QString& Widest)
     Width = fontMetrics().horizontalAdvance(Widest) + 8;
     clear();
     addItems(Lines);
+    setCurrentItem(nullptr);
+    scrollToTop();
+    horizontalScrollBar()->setValue(0);
 }
 
 void TListBox::resizeEvent(QResizeEvent* Event)
@@ -55,10 +61,22 @@ void TListBox::resizeEvent(QResizeEvent* Event)
     FitHeight();
 }
 
+bool TListBox::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == horizontalScrollBar() && (Event->type() == QEvent::Show || Event->type() == QEvent::Hide))
+        FitHeight();
+    return QListWidget::eventFilter(Watched, Event);
+}
+
 void TListBox::FitHeight()
 {
     if (!Integral) return;
     const int Frame = 2 * frameWidth();
-    const int Fitted = Frame + (height() - Frame) / LineHeight * LineHeight;
-    if (Fitted != height() && Fitted > Frame) resize(width(), Fitted);
+    const int Bar = horizontalScrollBar()->isVisibleTo(this) ? horizontalScrollBar()->sizeHint().height() : 0;
+    // A height given from outside sets the number of lines; the sideways
+    // bar, while it shows, adds its own height below them.
+    if (height() != FittedHeight) Lines = (height() - Frame - Bar) / LineHeight;
+    if (Lines < 1) return;
+    FittedHeight = Frame + Lines * LineHeight + Bar;
+    if (FittedHeight != height()) resize(width(), FittedHeight);
 }

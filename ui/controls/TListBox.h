@@ -3,8 +3,9 @@
 #include <QListWidget>
 
 // A list of text lines of one fixed height. With IntegralHeight the list
-// shrinks to show whole lines only. Long lines scroll sideways and are
-// never shortened.
+// shrinks to show whole lines only, and grows by the sideways scroll bar's
+// height while that bar shows, so that it still shows as many lines. Long
+// lines scroll sideways and are never shortened.
 class TListBox : public QListWidget {
     Q_OBJECT
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE setItemHeight)
@@ -18,13 +19,15 @@ public:
     bool IntegralHeight() const { return Integral; }
     void setIntegralHeight(bool On);
 
-    // Replaces all lines at once; Widest is the line that needs most room.
+    // Replaces all lines at once, shown from the first with none selected;
+    // Widest is the line that needs most room.
     void SetLines(const QStringList& Lines, const QString& Widest);
 
     int LineWidth() const { return Width; }
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void FitHeight();
@@ -32,4 +35,6 @@ private:
     int LineHeight = 16;
     int Width = 0;
     bool Integral = false;
+    int Lines = 0;
+    int FittedHeight = -1;
 };

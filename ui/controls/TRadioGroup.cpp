@@ -30,5 +30,12 @@ void TRadioGroup::setItems(const QStringList& Items)
 
 void TRadioGroup::setItemIndex(int Index)
 {
-    if (QAbstractButton* Button = Buttons.button(Index)) Button->setChecked(true);
+    if (QAbstractButton* Button = Buttons.button(Index)) {
+        Button->setChecked(true);
+    } else if (QAbstractButton* Checked = Buttons.checkedButton()) {
+        // An exclusive group never unchecks its last button by itself.
+        Buttons.setExclusive(false);
+        Checked->setChecked(false);
+        Buttons.setExclusive(true);
+    }
 }

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // A framed group of radio buttons standing in one column: the selected item
-// is ItemIndex, and a user's choice emits Click.
+// is ItemIndex (-1 for none), and a user's choice emits Click.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(QStringList Items READ Items WRITE setItems)

@@ -1,4 +1,6 @@
+#include "ApplicationIdentity.h"
 #include "ApplicationTitle.h"
+#include "CommandLine.h"
 #include "Dialogs.h"
 #include "Main.h"
 #include "ShiftJisText.h"
@@ -6,12 +8,15 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> ExitCode = AnswerInformationOption(argc, argv)) return *ExitCode;
+
     QApplication Application(argc, argv);
-    QApplication::setApplicationName(ApplicationTitle);
+    PresentAsQuenteb();
 
     // The interface is Japanese, Qt's own dialogs included.
     QTranslator QtJapanese;
@@ -26,5 +31,8 @@ int main(int argc, char** argv)
     TQtDialogs Dialogs;
     TForm1 Form1(Dialogs);
     Form1.show();
+    // Listings named on the command line are read once the window shows.
+    const QStringList Paths = ListingArguments(QApplication::arguments());
+    if (!Paths.isEmpty()) QTimer::singleShot(0, &Form1, [&Form1, &Paths] { Form1.ReadFiles(Paths); });
     return Application.exec();
 }

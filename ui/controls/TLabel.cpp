@@ -1,0 +1,12 @@
+#include "TLabel.h"
+
+#include <QMouseEvent>
+
+TLabel::TLabel(QWidget* Parent) : QLabel(Parent) {}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* Event)
+{
+    QLabel::mouseReleaseEvent(Event);
+    // Released elsewhere, the press was taken back.
+    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint())) emit Click();
+}

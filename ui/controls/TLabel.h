@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that can be clicked: a left-button click on it emits Click.
+class TLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TLabel(QWidget* Parent = nullptr);
+
+signals:
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+};
