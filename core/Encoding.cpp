@@ -92,11 +92,16 @@ std::string Utf8Of(char32_t Character)
             static_cast<char>(0x80 | (Character & 0x3F))};
 }
 
+// The length of the EUC-JP character at the start of Text; a byte that
+// does not begin a whole character is one on its own.
 std::size_t EucCharacterLength(std::string_view Text)
 {
     const auto Lead = static_cast<unsigned char>(Text[0]);
-    const std::size_t Length = Lead == 0x8F ? 3 : Lead >= 0x8E ? 2 : 1;
-    return Length <= Text.size() ? Length : Text.size();
+    const std::size_t Length = Lead == 0x8F ? 3 : (Lead == 0x8E || (Lead >= 0xA1 && Lead <= 0xFE)) ? 2 : 1;
+    if (Length > Text.size()) return 1;
+    for (std::size_t i = 1; i < Length; ++i)
+        if (static_cast<unsigned char>(Text[i]) < 0xA1 || static_cast<unsigned char>(Text[i]) == 0xFF) return 1;
+    return Length;
 }
 
 std::string_view ShiftJisFor(std::optional<char32_t> Character)
@@ -191,8 +196,12 @@ private:
 class TEucJpCheck {
 public:
     bool Valid = true;
+    // Kana or a symbol of EUC-JP's first rows: found in nearly every
+    // Japanese text, and rare where Shift-JIS bytes happen to fit EUC-JP.
+    bool KanaOrSymbol = false;
     void Feed(unsigned char Byte)
     {
+        if (Need == 0 && (Byte == 0x8E || (Byte >= 0xA1 && Byte <= 0xA5))) KanaOrSymbol = true;
         if (Need > 0) {
             Valid = Valid && Byte >= 0xA1 && Byte <= Upper;
             --Need;
@@ -221,7 +230,6 @@ constexpr std::size_t SampleSize = 64 * 1024;
 } // namespace
 
 struct TEncodingDetector::TState {
-    bool Started = false;
     bool ByteOrderMark = false;
     bool HighByte = false;
     TUtf8Check Utf8;
@@ -235,12 +243,9 @@ TEncodingDetector::~TEncodingDetector() = default;
 
 void TEncodingDetector::Feed(std::string_view Bytes)
 {
-    if (!State->Started && !Bytes.empty()) {
-        State->Started = true;
-        State->ByteOrderMark = Bytes.starts_with(Utf8ByteOrderMark);
-    }
     if (Decided()) return;
     if (State->Sample.size() < SampleSize) State->Sample.append(Bytes.substr(0, SampleSize - State->Sample.size()));
+    State->ByteOrderMark = State->Sample.starts_with(Utf8ByteOrderMark);
     for (const char c : Bytes) {
         const auto Byte = static_cast<unsigned char>(c);
         if (Byte < 0x80 && State->Utf8.Whole() && State->ShiftJis.Whole() && State->EucJp.Whole()) continue;
@@ -268,8 +273,10 @@ TFileEncoding TEncodingDetector::Result()
     uchardet_t Detector = uchardet_new();
     uchardet_handle_data(Detector, S.Sample.data(), S.Sample.size());
     uchardet_data_end(Detector);
-    const bool EucJp = std::string_view(uchardet_get_charset(Detector)) == "EUC-JP";
+    const std::string Charset = uchardet_get_charset(Detector);
     uchardet_delete(Detector);
+    // A short listing gives uchardet too little text to name either.
+    const bool EucJp = Charset == "EUC-JP" || (Charset != "SHIFT_JIS" && S.EucJp.KanaOrSymbol);
     return {EucJp ? TEncoding::EucJp : TEncoding::ShiftJis, false};
 }
 

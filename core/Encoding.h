@@ -27,8 +27,9 @@ std::optional<TEncoding> EncodingNamed(std::string_view Name);
 // Tells a file's encoding from its bytes, fed in pieces from its start:
 // UTF-8 when it starts with the byte order mark, or when it is valid UTF-8
 // and holds a byte above 127; EUC-JP when it cannot be Shift-JIS, or when
-// it could be both and the detector made for the job (uchardet) says so;
-// Shift-JIS otherwise, pure ASCII included.
+// it could be both and the detector made for the job (uchardet) says so
+// (or, on too little text for uchardet, when read as EUC-JP it holds kana
+// or symbols); Shift-JIS otherwise, pure ASCII included.
 class TEncodingDetector {
 public:
     TEncodingDetector();

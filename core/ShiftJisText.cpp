@@ -59,10 +59,15 @@ void AppendShiftJisAsUtf8(std::string& Text, std::string_view Bytes, TControlCha
         AppendRun(Text, Bytes);
         return;
     }
-    // Control bytes never occur inside a double-byte character.
+    // 0x80 is also a trail byte, so characters are walked from the start.
     std::size_t Begin = 0;
     for (std::size_t i = 0; i < Bytes.size(); ++i) {
-        if (!IsControl(static_cast<unsigned char>(Bytes[i]))) continue;
+        const auto Byte = static_cast<unsigned char>(Bytes[i]);
+        if (IsShiftJisLeadByte(Byte) && i + 1 < Bytes.size() && IsTrailByte(static_cast<unsigned char>(Bytes[i + 1]))) {
+            ++i;
+            continue;
+        }
+        if (!IsControl(Byte)) continue;
         AppendRun(Text, Bytes.substr(Begin, i - Begin));
         Text += Replacement;
         Begin = i + 1;

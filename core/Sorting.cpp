@@ -1,7 +1,6 @@
 #include "Sorting.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -20,9 +19,9 @@ namespace {
 // comes first, so an empty text comes first of all.
 std::int32_t CompareBytes(std::string_view Text1, std::string_view Text2)
 {
-    const std::size_t Common = std::min(Text1.size(), Text2.size());
-    if (const int Order = std::memcmp(Text1.data(), Text2.data(), Common); Order != 0) return Order < 0 ? -1 : 1;
-    return Text1.size() < Text2.size() ? -1 : Text1.size() > Text2.size() ? 1 : 0;
+    // char_traits<char> compares bytes as unsigned char.
+    const int Order = Text1.compare(Text2);
+    return Order < 0 ? -1 : Order > 0 ? 1 : 0;
 }
 
 } // namespace

@@ -66,10 +66,11 @@ TEST(ShiftJisText, ShowsUndefinedAndBrokenCodesTheWayWindowsDoes)
 
 TEST(ShiftJisText, ReplacesTerminalControlsOnlyWhenAsked)
 {
-    const std::string Bytes = "\x1B[31m\tok\x7F\x80\x93\xFA\x07";
+    // 0x80 alone is a C1 control, but after a lead byte it ends "ム".
+    const std::string Bytes = "\x1B[31m\tok\x7F\x80\x93\xFA\x07\x83\x80";
     EXPECT_EQ(DecodeShiftJis(Bytes, TControlCharacters::Replace),
-              "\xEF\xBF\xBD[31m\tok\xEF\xBF\xBD\xEF\xBF\xBD\xE6\x97\xA5\xEF\xBF\xBD");
-    EXPECT_EQ(DecodeShiftJis(Bytes), "\x1B[31m\tok\x7F\xC2\x80\xE6\x97\xA5\x07");
+              "\xEF\xBF\xBD[31m\tok\xEF\xBF\xBD\xEF\xBF\xBD\xE6\x97\xA5\xEF\xBF\xBDム");
+    EXPECT_EQ(DecodeShiftJis(Bytes), "\x1B[31m\tok\x7F\xC2\x80\xE6\x97\xA5\x07ム");
 }
 
 } // namespace

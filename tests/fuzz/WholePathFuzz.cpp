@@ -77,7 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
     const std::string_view Text = AsText(Data, Size);
     Input.Write(Text);
-    TLoadResult Loaded = LoadLibrary({Input.Path()});
+    // Read as Shift-JIS, so the lines can be checked against the input split
+    // directly; the encodings have a target of their own.
+    TLoadResult Loaded = LoadLibrary({Input.Path()}, ParseRecord, TOpenRule::RegularFilesOnly, TEncoding::ShiftJis);
     TLibList& LibList = Loaded.Library->LibList;
     const auto [Entries, LeftOver] = EntriesOf(Text);
     FUZZ_REQUIRE(StoredLines(LibList) == Entries);
@@ -94,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     for (const TLibRecord* Record : LibList) Expected.append(Record->Line.View()).append("\r\n");
     FUZZ_REQUIRE(SavedBytes == Expected);
 
-    const TLoadResult Reloaded = LoadLibrary({Saved});
+    const TLoadResult Reloaded = LoadLibrary({Saved}, ParseRecord, TOpenRule::RegularFilesOnly, TEncoding::ShiftJis);
     FUZZ_REQUIRE(StoredLines(Reloaded.Library->LibList) == StoredLines(LibList));
     FUZZ_REQUIRE(!Reloaded.Stop);
     Save(Reloaded.Library->LibList, SavedAgain);

@@ -1,0 +1,153 @@
+#include "Convert.h"
+#include "EntryLine.h"
+#include "RunProgram.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+TRunResult Sort(const std::vector<std::string>& Args) { return RunProgram(QUENTEB_SORT, Args); }
+
+// Lines joined with the line end given.
+std::string Joined(const std::vector<std::string>& Lines, const std::string& End)
+{
+    std::string Text;
+    for (const std::string& Line : Lines) Text += Line + End;
+    return Text;
+}
+
+// One small listing in each encoding, its titles holding kanji, half-width
+// katakana and the six characters that JIS-based converters produce.
+struct TTitles {
+    std::string Mixed, Kana, Cut;
+};
+
+std::vector<std::string> ListingOf(const TTitles& Titles)
+{
+    return {ListingHeading, EntryLine(1, "PCS00001", 1500, 7, "A.LZH", Titles.Mixed),
+            EntryLine(2, "PCS00002", 300, 30, "B.LZH", Titles.Kana),
+            EntryLine(3, "PCS00003", 20, 5, "C.LZH", std::string(47, 'x') + Titles.Cut)};  // "日" at bytes 100-101
+}
+
+const TTitles ShiftJis{"\x93\xFA\x96\x7B\xB6\xC5\x81\x60\x81\x61\x81\x7C\x81\x91\x81\x92\x81\xCA", "\xC3\xBD\xC4 kana",
+                       "\x93\xFA\x96\x7B"};
+const TTitles Utf8{"日本ｶﾅ〜‖−¢£¬", "ﾃｽﾄ kana", "日本"};
+const TTitles EucJp{"\xC6\xFC\xCB\xDC\x8E\xB6\x8E\xC5\xA1\xC1\xA1\xC2\xA1\xDD\xA1\xF1\xA1\xF2\xA2\xCC",
+                    "\x8E\xC3\x8E\xBD\x8E\xC4 kana", "\xC6\xFC\xCB\xDC"};
+
+TEST(Encodings, EveryEncodingListsSumsAndSavesAsTheShiftJisListing)
+{
+    TTempDir Dir;
+    const std::string Original = Dir.Write("sjis.txt", Joined(ListingOf(ShiftJis), "\r\n"));
+    const TRunResult List = Sort({"--list", Original});
+    const TRunResult Figures = Sort({"--figures", Original});
+    const std::string Saved = Sort({Original}).Out;
+    ASSERT_NE(List.Out.find("日本ｶﾅ～∥－￠￡￢"), std::string::npos) << List.Out;
+    ASSERT_EQ(Saved.substr(0, 5), "   2 ");
+
+    const std::string SavedUtf8 = Convert(Saved, "CP932", "UTF-8");
+    // glibc takes "～" to JIS X 0212 and has no code for the other five, so
+    // they go back to the characters the file held.
+    const std::string SavedEucJp = Joined({EntryLine(2, "PCS00002", 300, 30, "B.LZH", EucJp.Kana),
+                                           EntryLine(1, "PCS00001", 1500, 7, "A.LZH",
+                                                     "\xC6\xFC\xCB\xDC\x8E\xB6\x8E\xC5\x8F\xA2\xB7\xA1\xC2\xA1\xDD\xA1\xF1\xA1\xF2\xA2\xCC"),
+                                           EntryLine(3, "PCS00003", 20, 5, "C.LZH", std::string(47, 'x')).substr(0, 99)},
+                                          "\r\n");
+    const struct {
+        std::string Name;
+        std::string Bytes;
+        std::string Saved;
+    } Cases[] = {
+        {"utf-8, LF", Joined(ListingOf(Utf8), "\n"), SavedUtf8},
+        {"utf-8, CR LF, byte order mark", "\xEF\xBB\xBF" + Joined(ListingOf(Utf8), "\r\n"), "\xEF\xBB\xBF" + SavedUtf8},
+        {"euc-jp, CR LF", Joined(ListingOf(EucJp), "\r\n"), SavedEucJp},
+        {"euc-jp, LF", Joined(ListingOf(EucJp), "\n"), SavedEucJp},
+        {"shift-jis, LF", Joined(ListingOf(ShiftJis), "\n"), Saved},
+    };
+    for (const auto& Case : Cases) {
+        const std::string Path = Dir.Write("listing.txt", Case.Bytes);
+        EXPECT_EQ(Sort({"--list", Path}).Out, List.Out) << Case.Name;
+        EXPECT_EQ(Sort({"--figures", Path}).Out, Figures.Out) << Case.Name;
+        const TRunResult Run = Sort({Path});
+        EXPECT_EQ(Run.Out, Case.Saved) << Case.Name;
+        EXPECT_EQ(Run.Err, "") << Case.Name;
+    }
+}
+
+// A listing of many entries whose titles mix ASCII, kana and kanji at
+// random, so that the 100-byte cut falls in every kind of place.
+std::string GeneratedShiftJisListing()
+{
+    const std::vector<std::string> Pieces = {"a", "Z", " ", "ｱ", "ﾝ", "あ", "ア", "日", "本", "語", "～", "・", "ー", "。"};
+    std::mt19937 Random(7);
+    std::vector<std::string> Lines{ListingHeading, Convert("free text: 説明", "UTF-8", "CP932")};
+    for (int i = 1; i <= 300; ++i) {
+        std::string Title;
+        for (int n = 10 + static_cast<int>(Random() % 40); n > 0; --n) Title += Pieces[Random() % Pieces.size()];
+        Lines.push_back(EntryLine(i, "ID" + std::to_string(Random() % 1000), static_cast<int>(Random() % 1000000),
+                                  static_cast<int>(Random() % 1000), "F" + std::to_string(i) + ".LZH",
+                                  Convert(Title, "UTF-8", "CP932")));
+    }
+    return Joined(Lines, "\r\n");
+}
+
+TEST(Encodings, ConvertingAListingChangesNothingButItsEncoding)
+{
+    TTempDir Dir;
+    const std::string Listing = GeneratedShiftJisListing();
+    const std::string Original = Dir.Write("sjis.txt", Listing);
+    for (const char* Encoding : {"UTF-8", "EUC-JP"}) {
+        const std::string Converted = Dir.Write("converted.txt", Convert(Listing, "CP932", Encoding));
+        for (const std::vector<std::string>& Options : {std::vector<std::string>{"--list"}, {"--figures"}, {"-k", "FileName", "--list"}}) {
+            std::vector<std::string> Args = Options;
+            Args.push_back(Original);
+            const std::string Expected = Sort(Args).Out;
+            Args.back() = Converted;
+            EXPECT_EQ(Sort(Args).Out, Expected) << Encoding << " " << Options[0];
+        }
+        EXPECT_EQ(Sort({Converted}).Out, Convert(Sort({Original}).Out, "CP932", Encoding)) << Encoding;
+    }
+}
+
+TEST(Encodings, ReportsReplacedCharactersOncePerFileAndTakesForcedEncodings)
+{
+    TTempDir Dir;
+    const std::string Path = Dir.Write("utf8.txt", Joined({EntryLine(1, "A", 10, 1, "F.LZH", "café 😀 日本"),
+                                                           EntryLine(2, "B", 10, 1, "G.LZH", "naïve")},
+                                                          "\n"));
+    const TRunResult Run = Sort({"-k", "No", "-a", "--output-encoding", "shift-jis", Path});
+    EXPECT_EQ(Run.ExitCode, 0);
+    EXPECT_EQ(Run.Err, "quenteb-sort: " + Path + " の 3 文字は Shift-JIS にないため「〓」に置き換えました。\n");
+    EXPECT_EQ(Run.Out, Joined({EntryLine(1, "A", 10, 1, "F.LZH", "caf\x81\xAC \x81\xAC \x93\xFA\x96\x7B"),
+                               EntryLine(2, "B", 10, 1, "G.LZH", "na\x81\xAC" "ve")},
+                              "\r\n"));
+
+    // Read as Shift-JIS by force, the bytes are taken as they are.
+    const std::string Plain = Dir.Write("plain.txt", Joined({EntryLine(1, "A", 10, 1, "F.LZH", "日本")}, "\r\n"));
+    EXPECT_EQ(Sort({"--encoding=shift-jis", Plain}).Out, Joined({EntryLine(1, "A", 10, 1, "F.LZH", "日本")}, "\r\n"));
+    EXPECT_EQ(Sort({"--encoding=auto", "--output-encoding=euc-jp", Plain}).Out,
+              Joined({EntryLine(1, "A", 10, 1, "F.LZH", "\xC6\xFC\xCB\xDC")}, "\r\n"));
+}
+
+TEST(Csv, WritesEntriesForSpreadsheets)
+{
+    TTempDir Dir;
+    const std::string Path = Dir.Write("csv.txt", Joined({EntryLine(1, "A,B", 10, 2, "F.LZH", "say \"hi\""),
+                                                          EntryLine(-2, "ID", 0, 1, "G.LZH", "\x93\xFA\x96\x7B \xB6\xC5   ")
+                                                              .replace(24, 7, "    $1F"),
+                                                          EntryLine(3, "ID", 5, 0).substr(0, 36)},
+                                                         "\r\n"));
+    const TRunResult Run = Sort({"--csv", "-k", "No", "-a", Path});
+    EXPECT_EQ(Run.ExitCode, 0);
+    EXPECT_EQ(Run.Out, "No,ID,Date,Byte,Ref,T,FileName,SoftName\n"
+                       "-2,ID,91/04/12,31,1,B,G.LZH,日本 ｶﾅ\n"
+                       "1,\"A,B\",91/04/12,10,2,B,F.LZH,\"say \"\"hi\"\"\"\n"
+                       "3,ID,91/04/12,5,0,,,\n");
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "Encoding.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TFileEncoding Detected(const std::string& Bytes, std::size_t Piece)
+{
+    TEncodingDetector Detector;
+    for (std::size_t Pos = 0; Pos < Bytes.size(); Pos += Piece) Detector.Feed(std::string_view(Bytes).substr(Pos, Piece));
+    return Detector.Result();
+}
+
+TEST(EncodingDetector, TellsTheThreeEncodingsAndDoubtsTowardsShiftJis)
+{
+    const std::string Sample1 = TTempDir::ReadFile(EXAMPLES_DIR "/library1.txt");
+    const std::string Sample2 = TTempDir::ReadFile(EXAMPLES_DIR "/library2.txt");
+    // "日本語のタイトル" in EUC-JP and in UTF-8.
+    const std::string Euc = "   1  ID  \xC6\xFC\xCB\xDC\xB8\xEC\xA4\xCE\xA5\xBF\xA5\xA4\xA5\xC8\xA5\xEB\r\n";
+    const std::string Utf8 = "   1  ID  日本語のタイトル\r\n";
+    const struct {
+        std::string_view Name;
+        std::string Bytes;
+        TFileEncoding Expected;
+    } Cases[] = {
+        {"pure ASCII", "   1  ASCII only\r\n", {TEncoding::ShiftJis, false}},
+        {"empty", "", {TEncoding::ShiftJis, false}},
+        {"the first sample", Sample1, {TEncoding::ShiftJis, false}},
+        {"the second sample", Sample2, {TEncoding::ShiftJis, false}},
+        {"Shift-JIS with half-width katakana only", "   1  \xB6\xC5\xC0\xB2\xC4\xD9 \xBF\xCC\xC4\r\n", {TEncoding::ShiftJis, false}},
+        {"EUC-JP", Euc, {TEncoding::EucJp, false}},
+        {"UTF-8", Utf8, {TEncoding::Utf8, false}},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + Utf8, {TEncoding::Utf8, true}},
+        {"a byte order mark before ASCII", "\xEF\xBB\xBF" "ascii\r\n", {TEncoding::Utf8, true}},
+        {"UTF-8 broken at the end", Utf8 + "\xE6\x97", {TEncoding::ShiftJis, false}},
+    };
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(Detected(Case.Bytes, Case.Bytes.size() + 1), Case.Expected) << Case.Name;
+        EXPECT_EQ(Detected(Case.Bytes, 1), Case.Expected) << Case.Name << ", byte by byte";
+    }
+}
+
+TEST(ToShiftJis, KeepsTheSixJisCharactersAndReplacesWhatShiftJisCannotHold)
+{
+    TToShiftJis FromUtf8(TEncoding::Utf8);
+    EXPECT_EQ(FromUtf8.Convert("〜‖−¢£¬ ～∥－￠￡￢", 100),
+              "\x81\x60\x81\x61\x81\x7C\x81\x91\x81\x92\x81\xCA \x81\x60\x81\x61\x81\x7C\x81\x91\x81\x92\x81\xCA");
+    EXPECT_EQ(FromUtf8.Replaced(), 0u);
+    EXPECT_EQ(FromUtf8.Convert("café 😀 ｶﾅ", 100), "caf\x81\xAC \x81\xAC \xB6\xC5");
+    EXPECT_EQ(FromUtf8.Replaced(), 2u);
+    // Half-width katakana take one byte, so three UTF-8 bytes become one.
+    EXPECT_EQ(FromUtf8.Convert("ｶﾅｶﾅ日本", 5), "\xB6\xC5\xB6\xC5");
+
+    TToShiftJis FromEuc(TEncoding::EucJp);
+    EXPECT_EQ(FromEuc.Convert("\xA1\xC1\xA1\xC2\xA1\xDD\xA1\xF1\xA1\xF2\xA2\xCC \x8E\xB6 \xC6\xFC", 100),
+              "\x81\x60\x81\x61\x81\x7C\x81\x91\x81\x92\x81\xCA \xB6 \x93\xFA");
+    EXPECT_EQ(FromEuc.Convert("a\xFF" "b\xA1", 100), "a\x81\xAC" "b");  // an invalid byte; a cut character
+    EXPECT_EQ(FromEuc.Replaced(), 1u);
+}
+
+TEST(FromShiftJis, SavesEveryEncodingAndTheSixCharactersBackInEucJp)
+{
+    const std::string Line = "\x93\xFA\xB6 \x81\x60\x81\x61\x81\x7C\x81\x91\x81\x92\x81\xCA \x87\x40";  // 日ｶ ～∥－￠￡￢ ①
+    const struct {
+        TEncoding To;
+        std::string Expected;
+    } Cases[] = {
+        {TEncoding::ShiftJis, Line},
+        {TEncoding::Utf8, "日ｶ ～∥－￠￡￢ ①"},
+        {TEncoding::EucJp, "\xC6\xFC\x8E\xB6 \x8F\xA2\xB7\xA1\xC2\xA1\xDD\xA1\xF1\xA1\xF2\xA2\xCC \xA2\xAE"},
+    };
+    for (const auto& Case : Cases) {
+        std::string Text;
+        AppendFromShiftJis(Text, Line, Case.To);
+        EXPECT_EQ(Text, Case.Expected) << EncodingName(Case.To);
+    }
+}
+
+} // namespace
