@@ -535,10 +535,11 @@ private slots:
         QTRY_VERIFY(List->verticalScrollBar()->maximum() > 0 && List->horizontalScrollBar()->maximum() > 0);
         List->verticalScrollBar()->setValue(List->verticalScrollBar()->maximum());
         List->horizontalScrollBar()->setValue(List->horizontalScrollBar()->maximum());
+        List->setFocus();
         List->setCurrentRow(30);
         QVERIFY(List->item(30)->isSelected());
 
-        Control<TBitBtn>("BitBtn3")->click();
+        QTest::keyClick(List, Qt::Key_Return);  // sorts, the focus staying on the list
         QCOMPARE(List->verticalScrollBar()->value(), 0);
         QCOMPARE(List->horizontalScrollBar()->value(), 0);
         QCOMPARE(List->indexAt(QPoint(1, 1)).row(), 0);
@@ -566,8 +567,11 @@ private slots:
             for (const QString& Name : Names) {
                 auto* Heading = Control<QLabel>(qPrintable(Name));
                 QCOMPARE(Heading->x(), Design[Name].x() - Offset);
-                // Scrolled out of the list entirely, a heading is not drawn at all.
+                // Scrolled out of the list entirely, a heading is not drawn at
+                // all; half out, only its part above the list is.
                 QCOMPARE(Heading->isVisible(), Design[Name].right() - Offset >= List->x());
+                const QRegion Drawn = Heading->mask().isEmpty() ? QRegion(Heading->rect()) : Heading->mask();
+                if (Heading->isVisible()) QVERIFY(Drawn.translated(Heading->pos()).boundingRect().left() >= List->x());
             }
         }
         List->horizontalScrollBar()->setValue(0);

@@ -1,6 +1,5 @@
 #include "TListBox.h"
 
-#include <QEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -29,7 +28,6 @@ TListBox::TListBox(QWidget* Parent) : QListWidget(Parent)
     setTextElideMode(Qt::ElideNone);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new TLineDelegate(this));
-    horizontalScrollBar()->installEventFilter(this);
 }
 
 void TListBox::setItemHeight(int Height)
@@ -50,22 +48,16 @@ void TListBox::SetLines(const QStringList& Lines, const QString& Widest)
     Width = fontMetrics().horizontalAdvance(Widest) + 8;
     clear();
     addItems(Lines);
-    setCurrentItem(nullptr);
     scrollToTop();
     horizontalScrollBar()->setValue(0);
 }
 
+// A scroll area gets this when its viewport changes size too, as it does
+// when a scroll bar shows or hides.
 void TListBox::resizeEvent(QResizeEvent* Event)
 {
     QListWidget::resizeEvent(Event);
     FitHeight();
-}
-
-bool TListBox::eventFilter(QObject* Watched, QEvent* Event)
-{
-    if (Watched == horizontalScrollBar() && (Event->type() == QEvent::Show || Event->type() == QEvent::Hide))
-        FitHeight();
-    return QListWidget::eventFilter(Watched, Event);
 }
 
 void TListBox::FitHeight()
@@ -75,8 +67,8 @@ void TListBox::FitHeight()
     const int Bar = horizontalScrollBar()->isVisibleTo(this) ? horizontalScrollBar()->sizeHint().height() : 0;
     // A height given from outside sets the number of lines; the sideways
     // bar, while it shows, adds its own height below them.
-    if (height() != FittedHeight) Lines = (height() - Frame - Bar) / LineHeight;
-    if (Lines < 1) return;
-    FittedHeight = Frame + Lines * LineHeight + Bar;
+    if (height() != FittedHeight) ShownLines = (height() - Frame - Bar) / LineHeight;
+    if (ShownLines < 1) return;
+    FittedHeight = Frame + ShownLines * LineHeight + Bar;
     if (FittedHeight != height()) resize(width(), FittedHeight);
 }

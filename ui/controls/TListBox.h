@@ -19,7 +19,7 @@ public:
     bool IntegralHeight() const { return Integral; }
     void setIntegralHeight(bool On);
 
-    // Replaces all lines at once, shown from the first with none selected;
+    // Replaces all lines at once, shown from the first (none is selected);
     // Widest is the line that needs most room.
     void SetLines(const QStringList& Lines, const QString& Widest);
 
@@ -27,7 +27,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void FitHeight();
@@ -35,6 +34,6 @@ private:
     int LineHeight = 16;
     int Width = 0;
     bool Integral = false;
-    int Lines = 0;
+    int ShownLines = 0;
     int FittedHeight = -1;
 };
