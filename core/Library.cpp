@@ -1,5 +1,6 @@
 #include "Library.h"
 
+#include <mutex>
 #include <new>
 #include <sys/mman.h>
 
@@ -9,11 +10,14 @@ namespace {
 constexpr std::int32_t BlockSize = 512;
 constexpr std::size_t BlockBytes = BlockSize * sizeof(TLibRecord);
 
-} // namespace
-
-void TLibrary::TBlockRelease::operator()(TLibRecord* Block) const { ::munmap(Block, BlockBytes); }
-
-namespace {
+// Blocks of libraries that are gone, kept for the next load: a window that
+// reads again, or a benchmark, then touches no fresh memory at all.
+std::vector<TLibRecord*>& SpareBlocks()
+{
+    static std::vector<TLibRecord*> Spare;
+    return Spare;
+}
+std::mutex SpareBlocksLock;
 
 // Fresh memory costs a page fault a page, about 10 µs on a virtual machine:
 // the main cost of a short run. Asking for a block's pages in one call
@@ -21,12 +25,30 @@ namespace {
 // cleared here.
 TLibRecord* NewBlock()
 {
+    {
+        const std::lock_guard Guard(SpareBlocksLock);
+        if (!SpareBlocks().empty()) {
+            TLibRecord* Block = SpareBlocks().back();
+            SpareBlocks().pop_back();
+            return Block;
+        }
+    }
     void* Memory = ::mmap(nullptr, BlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (Memory == MAP_FAILED) throw std::bad_alloc();
     return static_cast<TLibRecord*>(Memory);
 }
 
 } // namespace
+
+void TLibrary::TBlockRelease::operator()(TLibRecord* Block) const
+{
+    const std::lock_guard Guard(SpareBlocksLock);
+    try {
+        SpareBlocks().push_back(Block);
+    } catch (const std::bad_alloc&) {
+        ::munmap(Block, BlockBytes);
+    }
+}
 
 TLibRecord& TLibrary::LibData(std::int32_t Index)
 {

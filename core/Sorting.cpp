@@ -1,6 +1,9 @@
 #include "Sorting.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <tuple>
+#include <vector>
 #include <stdexcept>
 #include <string_view>
 
@@ -19,9 +22,14 @@ namespace {
 // comes first, so an empty text comes first of all.
 std::int32_t CompareBytes(std::string_view Text1, std::string_view Text2)
 {
-    // char_traits<char> compares bytes as unsigned char.
-    const int Order = Text1.compare(Text2);
-    return Order < 0 ? -1 : Order > 0 ? 1 : 0;
+    // Fields are at most 12 bytes: a plain loop beats a call to memcmp.
+    const std::size_t Common = Text1.size() < Text2.size() ? Text1.size() : Text2.size();
+    for (std::size_t i = 0; i < Common; ++i) {
+        const auto Byte1 = static_cast<unsigned char>(Text1[i]);
+        const auto Byte2 = static_cast<unsigned char>(Text2[i]);
+        if (Byte1 != Byte2) return Byte1 < Byte2 ? -1 : 1;
+    }
+    return Text1.size() < Text2.size() ? -1 : Text1.size() > Text2.size() ? 1 : 0;
 }
 
 } // namespace
@@ -41,14 +49,59 @@ std::int32_t CompareFileNameAsc(const TLibRecord* Item1, const TLibRecord* Item2
 
 namespace {
 
-TCompareFunc CompareFor(TSortKey SortKey, TSortOrder SortOrder)
+// The function is a template argument, so each sort calls its comparison
+// directly and the compiler can inline it.
+template <TCompareFunc Compare>
+void SortBy(TLibList& LibList)
 {
-    static constexpr TCompareFunc Table[5][2] = {
-        {CompareNoDesc, CompareNoAsc},
-        {CompareByteDesc, CompareByteAsc},
-        {CompareRefDesc, CompareRefAsc},
-        {CompareIDDesc, CompareIDAsc},
-        {CompareFileNameDesc, CompareFileNameAsc},
+    std::stable_sort(LibList.begin(), LibList.end(), [](const TLibRecord* a, const TLibRecord* b) { return Compare(a, b) < 0; });
+}
+
+// A text field packed for comparison: its bytes big-endian and zero-padded,
+// then its length, which orders a field before a longer one it begins.
+struct TPackedText {
+    std::uint64_t Head;
+    std::uint32_t Tail;
+    std::uint32_t Length;
+    TLibRecord* Record;
+};
+
+TPackedText Packed(std::string_view Field, TLibRecord* Record)
+{
+    unsigned char Bytes[12] = {};
+    for (std::size_t i = 0; i < Field.size() && i < 12; ++i) Bytes[i] = static_cast<unsigned char>(Field[i]);
+    std::uint64_t Head = 0;
+    for (int i = 0; i < 8; ++i) Head = Head << 8 | Bytes[i];
+    std::uint32_t Tail = 0;
+    for (int i = 8; i < 12; ++i) Tail = Tail << 8 | Bytes[i];
+    return {Head, Tail, static_cast<std::uint32_t>(Field.size()), Record};
+}
+
+// The order of CompareIDAsc and the others on the text keys, reached by
+// sorting packed copies of the fields: no record is visited while sorting.
+template <std::string_view (TLibRecord::*Field)() const, bool Descending>
+void SortByText(TLibList& LibList)
+{
+    std::vector<TPackedText> Keys;
+    Keys.reserve(LibList.size());
+    for (TLibRecord* Record : LibList) Keys.push_back(Packed((Record->*Field)(), Record));
+    std::stable_sort(Keys.begin(), Keys.end(), [](const TPackedText& a, const TPackedText& b) {
+        const auto Rank = [](const TPackedText& k) { return std::tie(k.Head, k.Tail, k.Length); };
+        return Descending ? Rank(b) < Rank(a) : Rank(a) < Rank(b);
+    });
+    for (std::size_t i = 0; i < Keys.size(); ++i) LibList[i] = Keys[i].Record;
+}
+
+using TSorter = void (*)(TLibList&);
+
+TSorter SorterFor(TSortKey SortKey, TSortOrder SortOrder)
+{
+    static constexpr TSorter Table[5][2] = {
+        {SortBy<CompareNoDesc>, SortBy<CompareNoAsc>},
+        {SortBy<CompareByteDesc>, SortBy<CompareByteAsc>},
+        {SortBy<CompareRefDesc>, SortBy<CompareRefAsc>},
+        {SortByText<&TLibRecord::ID, true>, SortByText<&TLibRecord::ID, false>},
+        {SortByText<&TLibRecord::FileName, true>, SortByText<&TLibRecord::FileName, false>},
     };
     const auto Key = static_cast<std::size_t>(SortKey);
     const auto Order = static_cast<std::size_t>(SortOrder);
@@ -58,9 +111,4 @@ TCompareFunc CompareFor(TSortKey SortKey, TSortOrder SortOrder)
 
 } // namespace
 
-void Sort(TLibList& LibList, TSortKey SortKey, TSortOrder SortOrder)
-{
-    const TCompareFunc Compare = CompareFor(SortKey, SortOrder);
-    std::stable_sort(LibList.begin(), LibList.end(),
-                     [Compare](const TLibRecord* a, const TLibRecord* b) { return Compare(a, b) < 0; });
-}
+void Sort(TLibList& LibList, TSortKey SortKey, TSortOrder SortOrder) { SorterFor(SortKey, SortOrder)(LibList); }
