@@ -36,36 +36,6 @@ constexpr std::array<std::pair<char32_t, char32_t>, 6> Cp932Characters{{
     {U'\uFFE2', U'\u00AC'},
 }};
 
-TIconv& Utf8ToCp932()
-{
-    static TIconv Converter("CP932", "UTF-8");
-    return Converter;
-}
-
-TIconv& EucJpToCp932()
-{
-    static TIconv Converter("CP932", "EUC-JP");
-    return Converter;
-}
-
-TIconv& EucJpToUtf8()
-{
-    static TIconv Converter("UTF-8", "EUC-JP");
-    return Converter;
-}
-
-TIconv& Cp932ToEucJp()
-{
-    static TIconv Converter("EUC-JP", "CP932");
-    return Converter;
-}
-
-TIconv& Utf8ToEucJp()
-{
-    static TIconv Converter("EUC-JP", "UTF-8");
-    return Converter;
-}
-
 // The first character of valid UTF-8 text and its length; an invalid
 // byte is a character of length 1 with no value.
 std::pair<std::optional<char32_t>, std::size_t> FirstUtf8Character(std::string_view Text)
@@ -134,8 +104,8 @@ std::optional<TEncoding> EncodingNamed(std::string_view Name)
 
 bool ConversionsAvailable()
 {
-    return ShiftJisAvailable() && Utf8ToCp932().Available() && EucJpToCp932().Available() &&
-           EucJpToUtf8().Available() && Cp932ToEucJp().Available() && Utf8ToEucJp().Available();
+    return ShiftJisAvailable() && TIconv::Between("CP932", "UTF-8").Available() && TIconv::Between("CP932", "EUC-JP").Available() &&
+           TIconv::Between("UTF-8", "EUC-JP").Available() && TIconv::Between("EUC-JP", "CP932").Available() && TIconv::Between("EUC-JP", "UTF-8").Available();
 }
 
 // --- detection ------------------------------------------------------------
@@ -285,7 +255,7 @@ TFileEncoding TEncodingDetector::Result()
 std::string_view TToShiftJis::Convert(std::string_view In, std::size_t MaxBytes)
 {
     Line.clear();
-    TIconv& Converter = From == TEncoding::Utf8 ? Utf8ToCp932() : EucJpToCp932();
+    TIconv& Converter = From == TEncoding::Utf8 ? TIconv::Between("CP932", "UTF-8") : TIconv::Between("CP932", "EUC-JP");
     while (!In.empty()) {
         const TIconv::TStop Stop = Converter.Convert(In, Line, MaxBytes - Line.size());
         // An incomplete character can only be the end of a line that the
@@ -299,7 +269,7 @@ std::string_view TToShiftJis::Convert(std::string_view In, std::size_t MaxBytes)
             Length = EucCharacterLength(In);
             std::string Utf8;
             std::string_view One = In.substr(0, Length);
-            if (EucJpToUtf8().Convert(One, Utf8, 8) == TIconv::TStop::Done) Character = FirstUtf8Character(Utf8).first;
+            if (TIconv::Between("UTF-8", "EUC-JP").Convert(One, Utf8, 8) == TIconv::TStop::Done) Character = FirstUtf8Character(Utf8).first;
         }
         std::string_view Code = ShiftJisFor(Character);
         if (Code.empty()) Code = GetaMark;
@@ -323,7 +293,7 @@ void AppendFromShiftJis(std::string& Text, std::string_view Line, TEncoding To)
     }
     while (!Line.empty()) {
         // An EUC-JP character is never longer than three bytes.
-        const TIconv::TStop Stop = Cp932ToEucJp().Convert(Line, Text, Line.size() * 3);
+        const TIconv::TStop Stop = TIconv::Between("EUC-JP", "CP932").Convert(Line, Text, Line.size() * 3);
         if (Stop == TIconv::TStop::Done || Stop == TIconv::TStop::Full) break;
         const std::size_t Length = IsShiftJisLeadByte(static_cast<unsigned char>(Line[0])) && Line.size() > 1 ? 2 : 1;
         const std::optional<char32_t> Character = FirstUtf8Character(DecodeShiftJis(Line.substr(0, Length))).first;
@@ -331,7 +301,7 @@ void AppendFromShiftJis(std::string& Text, std::string_view Line, TEncoding To)
         for (const auto& [Cp932, JisCharacter] : Cp932Characters)
             if (Character == Cp932) Jis = Utf8Of(JisCharacter);
         std::string_view JisText = Jis;
-        if (Jis.empty() || Utf8ToEucJp().Convert(JisText, Text, 8) != TIconv::TStop::Done) Text += EucGetaMark;
+        if (Jis.empty() || TIconv::Between("EUC-JP", "UTF-8").Convert(JisText, Text, 8) != TIconv::TStop::Done) Text += EucGetaMark;
         Line.remove_prefix(Length);
     }
 }

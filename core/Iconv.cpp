@@ -1,6 +1,10 @@
 #include "Iconv.h"
 
 #include <cerrno>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 TIconv::TStop TIconv::Convert(std::string_view& In, std::string& Out, std::size_t Room)
 {
@@ -19,4 +23,20 @@ TIconv::TStop TIconv::Convert(std::string_view& In, std::string& Out, std::size_
     if (Err == E2BIG) return TStop::Full;
     if (Err == EINVAL) return TStop::Incomplete;
     return TStop::Unconvertible;
+}
+
+TIconv& TIconv::Between(const char* To, const char* From)
+{
+    struct TOpened {
+        const char* To;
+        const char* From;
+        std::unique_ptr<TIconv> Conversion;
+    };
+    static std::vector<TOpened> Opened;
+    static std::mutex Lock;
+    const std::lock_guard Guard(Lock);
+    for (const TOpened& Each : Opened)
+        if (std::strcmp(Each.To, To) == 0 && std::strcmp(Each.From, From) == 0) return *Each.Conversion;
+    Opened.push_back({To, From, std::make_unique<TIconv>(To, From)});
+    return *Opened.back().Conversion;
 }

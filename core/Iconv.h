@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-// One iconv conversion, opened once and kept for the life of the program.
+// One iconv conversion.
 class TIconv {
 public:
     TIconv(const char* To, const char* From) : Handle(::iconv_open(To, From)) {}
@@ -15,6 +15,10 @@ public:
     }
     TIconv(const TIconv&) = delete;
     TIconv& operator=(const TIconv&) = delete;
+
+    // The conversion from From to To, opened at its first use and kept for
+    // the life of the program (opening one loads the C library's tables).
+    static TIconv& Between(const char* To, const char* From);
 
     bool Available() const { return Handle != reinterpret_cast<iconv_t>(-1); }
 

@@ -108,6 +108,20 @@ void WriteTo(int Fd, const TContent& Content, const std::string& Path)
     WriteListing(Content.LibList, Writer, Content.Encoding);
 }
 
+// Opens the path for writing with Flags and writes the listing to it.
+void WriteOpened(const std::string& Path, int Flags, const TContent& Content)
+{
+    const int Fd = ::open(Path.c_str(), Flags | O_WRONLY | O_CLOEXEC, 0666);
+    if (Fd < 0) throw EInOutError::FromErrno(errno, Path);
+    try {
+        WriteTo(Fd, Content, Path);
+    } catch (...) {
+        ::close(Fd);
+        throw;
+    }
+    if (::close(Fd) != 0) throw EInOutError::FromErrno(errno, Path);
+}
+
 // Writes through a descriptor that stays open, so that its mode holds:
 // output appended to a log stays appended.
 void WriteToDescriptor(const TDescriptorPath& Descriptor, const std::string& UserPath, const TContent& Content)
@@ -123,29 +137,7 @@ void WriteToDescriptor(const TDescriptorPath& Descriptor, const std::string& Use
     int Flags = 0;
     while (Info >> Field)
         if (Field == "flags:") Info >> std::oct >> Flags;
-    const int Fd = ::open(UserPath.c_str(), O_WRONLY | O_CLOEXEC | ((Flags & O_APPEND) ? O_APPEND : O_TRUNC));
-    if (Fd < 0) throw EInOutError::FromErrno(errno, UserPath);
-    try {
-        WriteTo(Fd, Content, UserPath);
-    } catch (...) {
-        ::close(Fd);
-        throw;
-    }
-    ::close(Fd);
-}
-
-// A pipe or a device cannot be replaced by renaming; write to it.
-void WriteDirectly(const std::string& Path, const TContent& Content)
-{
-    const int Fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (Fd < 0) throw EInOutError::FromErrno(errno, Path);
-    try {
-        WriteTo(Fd, Content, Path);
-    } catch (...) {
-        ::close(Fd);
-        throw;
-    }
-    if (::close(Fd) != 0) throw EInOutError::FromErrno(errno, Path);
+    WriteOpened(UserPath, (Flags & O_APPEND) ? O_APPEND : O_TRUNC, Content);
 }
 
 mode_t NewFileMode()
@@ -224,7 +216,8 @@ void Save(const TLibList& LibList, const std::string& Path, const TFileEncoding&
     if (!Exists && errno == ELOOP) throw EInOutError::FromErrno(ELOOP, Path);
     if (Exists && !S_ISREG(Info.st_mode)) {
         if (S_ISDIR(Info.st_mode)) throw EInOutError(TInOutCode::IsAFolder, EISDIR, Path);
-        WriteDirectly(Path, Content);
+        // A pipe or a device cannot be replaced by renaming; write to it.
+        WriteOpened(Path, O_TRUNC, Content);
         return;
     }
     // A file the user may not write is not replaced just because its folder

@@ -7,11 +7,7 @@ namespace {
 
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";
 
-TIconv& Converter()
-{
-    static TIconv Cp932ToUtf8("UTF-8", "CP932");
-    return Cp932ToUtf8;
-}
+TIconv& Converter() { return TIconv::Between("UTF-8", "CP932"); }
 
 bool IsControl(unsigned char Byte) { return (Byte < 0x20 && Byte != '\t') || Byte == 0x7F || Byte == 0x80; }
 
