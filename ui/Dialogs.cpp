@@ -11,31 +11,21 @@ QFileDialog::Options DialogOptions() { return QFileDialog::DontUseNativeDialog; 
 
 } // namespace
 
-void SetUpOpenDialog(QFileDialog& Dialog)
-{
-    Dialog.setOptions(DialogOptions());
-    Dialog.setFileMode(QFileDialog::ExistingFiles);
-}
-
-void SetUpSaveDialog(QFileDialog& Dialog)
-{
-    // Qt's own question comes before an existing file is replaced.
-    Dialog.setOptions(DialogOptions());
-    Dialog.setAcceptMode(QFileDialog::AcceptSave);
-    Dialog.setFileMode(QFileDialog::AnyFile);
-}
-
 QStringList TQtDialogs::OpenFiles(QWidget* Owner)
 {
     QFileDialog Dialog(Owner);
-    SetUpOpenDialog(Dialog);
+    Dialog.setOptions(DialogOptions());
+    Dialog.setFileMode(QFileDialog::ExistingFiles);
     return Dialog.exec() == QDialog::Accepted ? Dialog.selectedFiles() : QStringList();
 }
 
 QString TQtDialogs::SaveFile(QWidget* Owner)
 {
     QFileDialog Dialog(Owner);
-    SetUpSaveDialog(Dialog);
+    // Qt's own question comes before an existing file is replaced.
+    Dialog.setOptions(DialogOptions());
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setFileMode(QFileDialog::AnyFile);
     return Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty() ? Dialog.selectedFiles().first()
                                                                                    : QString();
 }

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class QFileDialog;
 class QWidget;
 
 enum class TMessageIcon { None, Error };
@@ -29,7 +28,3 @@ public:
     QString SaveFile(QWidget* Owner) override;
     void ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon) override;
 };
-
-// The file dialogs as TQtDialogs shows them, set up but not yet shown.
-void SetUpOpenDialog(QFileDialog& Dialog);
-void SetUpSaveDialog(QFileDialog& Dialog);

@@ -12,6 +12,8 @@
 #include "controls/TRadioGroup.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
@@ -522,10 +524,25 @@ private slots:
 
     void theSaveDialogAsksBeforeReplacingAFile()
     {
-        QFileDialog Dialog;
-        SetUpSaveDialog(Dialog);
-        QCOMPARE(Dialog.acceptMode(), QFileDialog::AcceptSave);
-        QVERIFY(!Dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        // The real dialog: an existing file is chosen, Qt's question is
+        // answered "No", and the dialog is then cancelled.
+        TQtDialogs Real;
+        QString Question;
+        QTimer::singleShot(0, this, [&] {
+            auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(Dialog);
+            Dialog->selectFile(First);
+            QTimer::singleShot(0, this, [&, Dialog] {
+                if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    Question = Box->text();
+                    Box->button(QMessageBox::No)->click();
+                }
+                Dialog->reject();
+            });
+            QMetaObject::invokeMethod(Dialog, "accept");
+        });
+        QCOMPARE(Real.SaveFile(Form.get()), QString());
+        QVERIFY2(Question.contains(QFileInfo(First).fileName()), qPrintable(Question));
     }
 
     void everySortShowsTheFirstLineAtTheTopWithNothingSelected()
