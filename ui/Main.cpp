@@ -165,6 +165,17 @@ void TForm1::Read(const QStringList& Paths)
     // Messages only once the wait cursor is gone.
     ShowFigures();
     if (Stop) ShowMessage(QString::fromStdString(CapacityMessage(*Stop)));
+    ShowReplacements();
+}
+
+// One message for the whole Read, a line for each file that held
+// characters Shift-JIS cannot hold.
+void TForm1::ShowReplacements()
+{
+    QStringList Lines;
+    for (const TSourceFile& Source : Library->Sources)
+        if (Source.Read.Replaced > 0) Lines << QString::fromStdString(ReplacementMessage(Source));
+    if (!Lines.isEmpty()) ShowMessage(Lines.join('\n'));
 }
 
 // A radio group without a choice sorts as the form started.
@@ -219,7 +230,8 @@ void TForm1::BitBtn2Click()
 {
     RunReportingErrors([this] {
         const QString Path = Dialogs.SaveFile(this);
-        if (!Path.isEmpty()) Save(Library->LibList, QFile::encodeName(Path).toStdString());
+        if (!Path.isEmpty())
+            Save(Library->LibList, QFile::encodeName(Path).toStdString(), SavingEncoding(Library->Sources));
     });
 }
 

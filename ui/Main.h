@@ -58,6 +58,7 @@ private:
     void SortAndList();
     void Read(const QStringList& Paths);
     void ShowFigures();
+    void ShowReplacements();
     void ShowMessage(const QString& Text);
     // Runs a command; a file error or a lack of memory ends it with the error report.
     void RunReportingErrors(const std::function<void()>& Command);

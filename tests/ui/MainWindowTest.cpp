@@ -352,6 +352,23 @@ private slots:
         QCOMPARE(Dir->EntryCount(), 3u);
     }
 
+    void otherEncodingsAreShownAndSavedAsTheyWereRead()
+    {
+        // A UTF-8 listing with a character Shift-JIS cannot hold.
+        const std::string Utf8 = Crlf({EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本 café")});
+        const QString Path = Q(Dir->Write("utf8.txt", Utf8));
+        ReadChosen({Path});
+        QCOMPARE(Listed(), QStringList{QString::fromUtf8("   1 " + EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本 caf〓"))});
+        QCOMPARE(Dialogs->Messages.size(), 1);
+        QCOMPARE(Dialogs->Messages[0].Text, Path + " の 1 文字は Shift-JIS にないため「〓」に置き換えました。");
+
+        const std::string SavedPath = Dir->Path("saved.txt");
+        Dialogs->SaveAnswers.append(Q(SavedPath));
+        Control<TBitBtn>("BitBtn2")->click();
+        QCOMPARE(QString::fromStdString(TTempDir::ReadFile(SavedPath)),
+                 QString::fromUtf8(Crlf({EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本 caf〓")})));
+    }
+
     void aCancelledReadKeepsEverything()
     {
         ReadChosen({First, Second});
