@@ -138,8 +138,7 @@ TEST(Csv, WritesEntriesForSpreadsheets)
 {
     TTempDir Dir;
     const std::string Path = Dir.Write("csv.txt", Joined({EntryLine(1, "A,B", 10, 2, "F.LZH", "say \"hi\""),
-                                                          EntryLine(-2, "ID", 0, 1, "G.LZH", "\x93\xFA\x96\x7B \xB6\xC5   ")
-                                                              .replace(24, 7, "    $1F"),
+                                                          Overwritten(EntryLine(-2, "ID", 0, 1, "G.LZH", "\x93\xFA\x96\x7B \xB6\xC5   "), 24, "    $1F"),
                                                           EntryLine(3, "ID", 5, 0).substr(0, 36)},
                                                          "\r\n"));
     const TRunResult Run = Sort({"--csv", "-k", "No", "-a", Path});

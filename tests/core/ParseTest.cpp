@@ -99,8 +99,8 @@ TEST(ParseRecord, RejectedLinesLeaveTheSlotCleared)
         "  No  ID       Date        Byte  Ref T FileName     SoftName",
         std::string(82, '-'),
         "",
-        EntryLine(4, "NEW", 100, 1).replace(30, 1, "x"),  // Byte column spoiled, No already read
-        EntryLine(4, "NEW", 100, 1).replace(34, 1, "\t"),  // Ref column holds a tab
+        Overwritten(EntryLine(4, "NEW", 100, 1), 30, "x"),  // Byte column spoiled, No already read
+        Overwritten(EntryLine(4, "NEW", 100, 1), 34, "\t"),  // Ref column holds a tab
     };
     for (const std::string& Text : Rejected) {
         TLibRecord Filled;
@@ -132,8 +132,7 @@ TEST(ParseRecord, KeepsAtMost100BytesAndNeverHalfACharacterAtTheCut)
     const std::string Entry = EntryLine(1, "A", 10, 5, "F.TXT", "title");
     // An entry padded to Length bytes, with Bytes placed from 1-based Position.
     const auto Line = [&](std::size_t Length, std::size_t Position, const std::string& Bytes) {
-        std::string Text = Entry + std::string(Length - Entry.size(), 'x');
-        return Text.replace(Position - 1, Bytes.size(), Bytes);
+        return Overwritten(Entry + std::string(Length - Entry.size(), 'x'), Position - 1, Bytes);
     };
     const struct {
         std::string_view Name;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The column heading line of a listing; it is not an entry.
@@ -16,6 +19,15 @@ inline std::string EntryLine(int No, const std::string& ID, int Byte, int Ref, c
     char Text[256];
     std::snprintf(Text, sizeof Text, "%4d  %-8s %-8s %7d %4d %-1s %-12s %s", No, ID.c_str(), Date.c_str(), Byte, Ref,
                   T.c_str(), FileName.c_str(), SoftName.c_str());
+    return Text;
+}
+
+// Text with Bytes written over it from the 0-based Offset on; Text must be
+// long enough. (std::string::replace with a literal makes GCC 12 warn
+// falsely under -Wrestrict in a Release build: GCC bug 105329.)
+inline std::string Overwritten(std::string Text, std::size_t Offset, std::string_view Bytes)
+{
+    std::copy(Bytes.begin(), Bytes.end(), Text.begin() + static_cast<std::ptrdiff_t>(Offset));
     return Text;
 }
 
