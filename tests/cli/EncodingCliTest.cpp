@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -89,8 +90,12 @@ std::string GeneratedShiftJisListing()
     for (int i = 1; i <= 300; ++i) {
         std::string Title;
         for (int n = 10 + static_cast<int>(Random() % 40); n > 0; --n) Title += Pieces[Random() % Pieces.size()];
-        Lines.push_back(EntryLine(i, "ID" + std::to_string(Random() % 1000), static_cast<int>(Random() % 1000000),
-                                  static_cast<int>(Random() % 1000), "F" + std::to_string(i) + ".LZH",
+        // Numbers into fixed names: "ID" + std::to_string(...) makes GCC 12
+        // warn falsely under -Wrestrict (GCC bug 105329).
+        char Id[16], FileName[16];
+        std::snprintf(Id, sizeof Id, "ID%u", static_cast<unsigned>(Random() % 1000));
+        std::snprintf(FileName, sizeof FileName, "F%d.LZH", i);
+        Lines.push_back(EntryLine(i, Id, static_cast<int>(Random() % 1000000), static_cast<int>(Random() % 1000), FileName,
                                   Convert(Title, "UTF-8", "CP932")));
     }
     return Joined(Lines, "\r\n");
