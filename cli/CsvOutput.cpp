@@ -9,7 +9,7 @@ namespace {
 
 void AppendText(std::string& Row, std::string_view Field)
 {
-    std::string Text = DecodeShiftJis(Field);
+    std::string Text = DecodeShiftJis(Field, TControlCharacters::Replace);
     Text.erase(Text.find_last_not_of(' ') + 1);
     if (Text.find_first_of(",\"\r\n") == std::string::npos) {
         Row += Text;

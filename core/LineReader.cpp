@@ -27,7 +27,11 @@ TLineFileReader::~TLineFileReader() { delete[] Buffer; }
 
 int TLineFileReader::Open(const std::string& Path, TOpenRule Rule)
 {
-    if (Rule == TOpenRule::AnyFileOrStandardInput && Path == "-") return STDIN_FILENO;
+    if (Rule == TOpenRule::AnyFileOrStandardInput && Path == "-") {
+        // A closed standard input must not be mistaken for an empty one.
+        if (::fcntl(STDIN_FILENO, F_GETFD) < 0) throw EInOutError::FromErrno(errno, std::string(StandardInputName));
+        return STDIN_FILENO;
+    }
     // Without a writer, opening a pipe would wait; O_NONBLOCK lets the
     // window see what it is first. Reading a regular file never waits.
     const int Fd = OpenChecked(Path, Rule == TOpenRule::RegularFilesOnly ? O_NONBLOCK : 0);
@@ -61,13 +65,19 @@ std::string_view TLineFileReader::ReadPiece(int Fd, const std::string& Path)
 
 namespace {
 
-// An unnamed temporary file, gone when closed.
-int TemporaryFile(const std::string& Path)
+// The folder for temporary files, which its errors name.
+std::string TemporaryFolder()
 {
     const char* Folder = std::getenv("TMPDIR");
-    std::string Pattern = std::string(Folder && *Folder ? Folder : "/tmp") + "/quenteb-XXXXXX";
+    return Folder && *Folder ? Folder : "/tmp";
+}
+
+// An unnamed temporary file, gone when closed.
+int TemporaryFile()
+{
+    std::string Pattern = TemporaryFolder() + "/quenteb-XXXXXX";
     const int Fd = ::mkostemp(Pattern.data(), O_CLOEXEC);
-    if (Fd < 0) throw EInOutError::FromErrno(errno, Path);
+    if (Fd < 0) throw EInOutError::FromErrno(errno, TemporaryFolder());
     ::unlink(Pattern.c_str());
     return Fd;
 }
@@ -88,13 +98,14 @@ TEncoding TLineFileReader::Detect(int& Fd, const std::string& Path)
 {
     TEncodingDetector Detector;
     off_t Start = ::lseek(Fd, 0, SEEK_CUR);
+    if (Start < 0 && errno != ESPIPE) throw EInOutError::FromErrno(errno, Fd == STDIN_FILENO ? std::string(StandardInputName) : Path);
     if (Start < 0) {
         // A pipe cannot be read twice: keep a copy to read the lines from.
-        const int Copy = TemporaryFile(Path);
+        const int Copy = TemporaryFile();
         try {
             for (std::string_view Piece = ReadPiece(Fd, Path); !Piece.empty(); Piece = ReadPiece(Fd, Path)) {
                 Detector.Feed(Piece);
-                WriteAll(Copy, Piece, Path);
+                WriteAll(Copy, Piece, TemporaryFolder());
             }
         } catch (...) {
             ::close(Copy);

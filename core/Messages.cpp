@@ -11,5 +11,5 @@ std::string CapacityMessage(const TCapacityStop& Stop)
 std::string ReplacementMessage(const TSourceFile& Source)
 {
     return Source.Path + " の " + FormatNumber(static_cast<std::int64_t>(Source.Read.Replaced), ",") +
-           " 文字は Shift-JIS にないため「〓」に置き換えました。";
+           " 文字は Shift-JIS にないか壊れているため「〓」に置き換えました。";
 }

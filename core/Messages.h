@@ -11,5 +11,6 @@ inline constexpr std::string_view OutOfMemoryMessage = "ﾒﾓﾘが足りませ
 // Tells where a load stopped because the library was full.
 std::string CapacityMessage(const TCapacityStop& Stop);
 
-// Tells how many characters of a file Shift-JIS could not hold.
+// Tells how many characters of a file Shift-JIS could not hold or were
+// not valid in the file's encoding.
 std::string ReplacementMessage(const TSourceFile& Source);

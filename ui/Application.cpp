@@ -11,11 +11,18 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     if (const std::optional<int> ExitCode = AnswerInformationOption(argc, argv)) return *ExitCode;
 
     QApplication Application(argc, argv);
+    if (const QString Unknown = UnknownOption(QApplication::arguments()); !Unknown.isEmpty()) {
+        std::fprintf(stderr, "quenteb: unrecognized option '%s'\nTry 'quenteb --help' for more information.\n",
+                     qPrintable(Unknown));
+        return 2;
+    }
     PresentAsQuenteb();
 
     // The interface is Japanese, Qt's own dialogs included.

@@ -31,3 +31,12 @@ QStringList ListingArguments(const QStringList& Arguments)
     if (!Paths.isEmpty() && Paths.first() == QLatin1String("--")) Paths.removeFirst();
     return Paths;
 }
+
+QString UnknownOption(const QStringList& Arguments)
+{
+    for (const QString& Argument : Arguments.mid(1)) {
+        if (Argument == QLatin1String("--")) break;
+        if (Argument.startsWith('-') && Argument != QLatin1String("-")) return Argument;
+    }
+    return {};
+}

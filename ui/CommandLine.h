@@ -12,3 +12,8 @@ std::optional<int> AnswerInformationOption(int argc, char** argv, std::FILE* Out
 // The listings named on the command line, once Qt has taken its own options
 // out: every argument after the program's name, but a leading "--".
 QStringList ListingArguments(const QStringList& Arguments);
+
+// The first argument that looks like an option of ours but is none, once
+// Qt has taken its own options out (empty when there is none). A file
+// whose name begins with "-" can still be named after "--".
+QString UnknownOption(const QStringList& Arguments);

@@ -127,7 +127,7 @@ TEST(Encodings, ReportsReplacedCharactersOncePerFileAndTakesForcedEncodings)
                                                           "\n"));
     const TRunResult Run = Sort({"-k", "No", "-a", "--output-encoding", "shift-jis", Path});
     EXPECT_EQ(Run.ExitCode, 0);
-    EXPECT_EQ(Run.Err, "quenteb-sort: " + Path + " の 3 文字は Shift-JIS にないため「〓」に置き換えました。\n");
+    EXPECT_EQ(Run.Err, "quenteb-sort: " + Path + " の 3 文字は Shift-JIS にないか壊れているため「〓」に置き換えました。\n");
     EXPECT_EQ(Run.Out, Joined({EntryLine(1, "A", 10, 1, "F.LZH", "caf\x81\xAC \x81\xAC \x93\xFA\x96\x7B"),
                                EntryLine(2, "B", 10, 1, "G.LZH", "na\x81\xAC" "ve")},
                               "\r\n"));
@@ -142,7 +142,7 @@ TEST(Encodings, ReportsReplacedCharactersOncePerFileAndTakesForcedEncodings)
 TEST(Csv, WritesEntriesForSpreadsheets)
 {
     TTempDir Dir;
-    const std::string Path = Dir.Write("csv.txt", Joined({EntryLine(1, "A,B", 10, 2, "F.LZH", "say \"hi\""),
+    const std::string Path = Dir.Write("csv.txt", Joined({EntryLine(1, "A,B", 10, 2, "F.LZH", "say \"hi\" \x1B[2J"),
                                                           Overwritten(EntryLine(-2, "ID", 0, 1, "G.LZH", "\x93\xFA\x96\x7B \xB6\xC5   "), 24, "    $1F"),
                                                           EntryLine(3, "ID", 5, 0).substr(0, 36)},
                                                          "\r\n"));
@@ -150,7 +150,7 @@ TEST(Csv, WritesEntriesForSpreadsheets)
     EXPECT_EQ(Run.ExitCode, 0);
     EXPECT_EQ(Run.Out, "No,ID,Date,Byte,Ref,T,FileName,SoftName\n"
                        "-2,ID,91/04/12,31,1,B,G.LZH,日本 ｶﾅ\n"
-                       "1,\"A,B\",91/04/12,10,2,B,F.LZH,\"say \"\"hi\"\"\"\n"
+                       "1,\"A,B\",91/04/12,10,2,B,F.LZH,\"say \"\"hi\"\" \xEF\xBF\xBD[2J\"\n"
                        "3,ID,91/04/12,5,0,,,\n");
 }
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sys/stat.h>
+#include <thread>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -81,6 +84,26 @@ TEST_F(SortCli, ReadsLineFeedListingsAndStandardInput)
     const TRunResult Run = Sort({"-k", "No", "-", Second}, FromUnix);
     EXPECT_EQ(Run.ExitCode, 0);
     EXPECT_EQ(Run.Out, Crlf({C, B, A}));
+
+    // Closed, standard input is an error, not an empty listing.
+    TRunSetup Closed;
+    Closed.CloseInput = true;
+    const TRunResult FromClosed = Sort({"-"}, Closed);
+    EXPECT_EQ(FromClosed.ExitCode, 1);
+    EXPECT_EQ(FromClosed.Err, "quenteb-sort: standard input: I/O ｴﾗｰ (9)\n");
+
+    // A pipe is copied to a temporary file first; a missing folder for it
+    // is named as such.
+    const std::string Pipe = Dir.Path("pipe");
+    ASSERT_EQ(::mkfifo(Pipe.c_str(), 0600), 0);
+    std::thread Writer([&] { std::ofstream(Pipe, std::ios::binary) << Crlf({A}); });
+    TRunSetup Piped;
+    Piped.Input = Pipe;
+    Piped.TemporaryFolder = Dir.Path("no-such-folder");
+    const TRunResult FromPipe = Sort({"-"}, Piped);
+    Writer.join();
+    EXPECT_EQ(FromPipe.ExitCode, 1);
+    EXPECT_EQ(FromPipe.Err, "quenteb-sort: " + Dir.Path("no-such-folder") + ": ﾌｧｲﾙが見つかりません\n");
 }
 
 TEST_F(SortCli, PrintsTheFiveFigures)

@@ -21,6 +21,8 @@ struct TRunResult {
 // reads nothing and its output and errors are caught whole.
 struct TRunSetup {
     std::string Input = "/dev/null";
+    bool CloseInput = false;                // started with standard input closed
+    std::optional<std::string> TemporaryFolder;  // TMPDIR for the program
     std::optional<std::string> OutputFile;  // written there instead of caught
     bool AppendOutput = false;              // OutputFile opened as ">>" does
     bool CloseOutput = false;               // started with standard output closed
@@ -49,7 +51,9 @@ inline TRunResult RunProgram(const std::string& Program, const std::vector<std::
             if (Opened < 0 || ::dup2(Opened, Fd) < 0) ::_exit(126);
             ::close(Opened);
         };
-        Reopen(0, Setup.Input, O_RDONLY);
+        if (Setup.CloseInput) ::close(0);
+        else Reopen(0, Setup.Input, O_RDONLY);
+        if (Setup.TemporaryFolder) ::setenv("TMPDIR", Setup.TemporaryFolder->c_str(), 1);
         Reopen(2, Dir.Path("err"), O_WRONLY | O_CREAT | O_TRUNC);
         if (Setup.CloseOutput) {
             ::close(1);

@@ -360,7 +360,7 @@ private slots:
         ReadChosen({Path});
         QCOMPARE(Listed(), QStringList{QString::fromUtf8("   1 " + EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本 caf〓"))});
         QCOMPARE(Dialogs->Messages.size(), 1);
-        QCOMPARE(Dialogs->Messages[0].Text, Path + " の 1 文字は Shift-JIS にないため「〓」に置き換えました。");
+        QCOMPARE(Dialogs->Messages[0].Text, Path + " の 1 文字は Shift-JIS にないか壊れているため「〓」に置き換えました。");
 
         const std::string SavedPath = Dir->Path("saved.txt");
         Dialogs->SaveAnswers.append(Q(SavedPath));
@@ -706,6 +706,20 @@ private slots:
         QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(Program.exitCode(), 0);
         QVERIFY2(QString::fromUtf8(Program.readAllStandardOutput()).startsWith(Output), qPrintable(Option));
+    }
+
+    void unknownOptionsAreRefusedButFilesMayBeginWithADash()
+    {
+        const struct {
+            QStringList Arguments;
+            QString Unknown;
+        } Cases[] = {
+            {{"quenteb", "--bogus", "a.txt"}, "--bogus"},
+            {{"quenteb", "a.txt", "-x"}, "-x"},
+            {{"quenteb", "-", "a.txt"}, ""},
+            {{"quenteb", "--", "-x.txt"}, ""},
+        };
+        for (const auto& Case : Cases) QCOMPARE(UnknownOption(Case.Arguments), Case.Unknown);
     }
 
     void theApplicationShowsItsIconAndDesktopEntry()
