@@ -2,7 +2,9 @@
 
 #include "Encoding.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <limits>
 #include <string>
@@ -147,11 +149,20 @@ bool TLineSplitter::Feed(std::string_view Bytes, F&& OnLine)
         SkipLf = false;
         if (*p == '\n') ++p;
     }
+    if (p == End) return true;
+    // The next of each mark in the piece, found with memchr (which scans
+    // many bytes at a time) and looked for again only once passed.
+    const auto Next = [End](const char* From, char Mark) {
+        const void* Found = std::memchr(From, Mark, static_cast<std::size_t>(End - From));
+        return Found ? static_cast<const char*>(Found) : End;
+    };
+    const char* NextCr = Next(p, '\r');
+    const char* NextLf = Next(p, '\n');
+    const char* const NextCtrlZ = Next(p, '\x1A');
     while (p != End) {
-        const char* Stop = p;
-        // Most bytes lie above all three marks, so one comparison passes them.
-        while (Stop != End && (static_cast<unsigned char>(*Stop) > 0x1A || (*Stop != '\r' && *Stop != '\n' && *Stop != '\x1A')))
-            ++Stop;
+        if (NextCr < p) NextCr = Next(p, '\r');
+        if (NextLf < p) NextLf = Next(p, '\n');
+        const char* const Stop = std::min({NextCr, NextLf, NextCtrlZ});
         const std::string_view Part(p, static_cast<std::size_t>(Stop - p));
         if (Stop == End) {
             Keep(Part);
