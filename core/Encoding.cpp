@@ -4,6 +4,7 @@
 #include "ShiftJis.h"
 #include "ShiftJisText.h"
 
+#include <algorithm>
 #include <array>
 #include <uchardet/uchardet.h>
 #include <utility>
@@ -213,17 +214,20 @@ TEncodingDetector::~TEncodingDetector() = default;
 
 void TEncodingDetector::Feed(std::string_view Bytes)
 {
-    if (Decided()) return;
-    if (State->Sample.size() < SampleSize) State->Sample.append(Bytes.substr(0, SampleSize - State->Sample.size()));
-    State->ByteOrderMark = State->Sample.starts_with(Utf8ByteOrderMark);
-    for (const char c : Bytes) {
-        const auto Byte = static_cast<unsigned char>(c);
-        if (Byte < 0x80 && State->Utf8.Whole() && State->ShiftJis.Whole() && State->EucJp.Whole()) continue;
-        State->HighByte = State->HighByte || Byte >= 0x80;
-        State->Utf8.Feed(Byte);
-        State->ShiftJis.Feed(Byte);
-        State->EucJp.Feed(Byte);
+    TState& S = *State;
+    std::size_t Seen = 0;
+    for (; Seen < Bytes.size() && !Decided(); ++Seen) {
+        const auto Byte = static_cast<unsigned char>(Bytes[Seen]);
+        if (Byte < 0x80 && S.Utf8.Whole() && S.ShiftJis.Whole() && S.EucJp.Whole()) continue;
+        S.HighByte = S.HighByte || Byte >= 0x80;
+        S.Utf8.Feed(Byte);
+        S.ShiftJis.Feed(Byte);
+        S.EucJp.Feed(Byte);
     }
+    // Only what was looked at is kept for uchardet, and the byte order mark
+    // is the start of that.
+    if (S.Sample.size() < SampleSize) S.Sample.append(Bytes.substr(0, std::min(Seen, SampleSize - S.Sample.size())));
+    S.ByteOrderMark = S.ByteOrderMark || S.Sample.starts_with(Utf8ByteOrderMark);
 }
 
 bool TEncodingDetector::Decided() const

@@ -1,60 +1,16 @@
 #include "Library.h"
 
-#include <mutex>
-#include <new>
-#include <sys/mman.h>
+#include "RecordBlocks.h"
 
-namespace {
+#include <sys/stat.h>
 
-// 512 records are about 58 KB: few allocations, little unused memory.
-constexpr std::int32_t BlockSize = 512;
-constexpr std::size_t BlockBytes = BlockSize * sizeof(TLibRecord);
-
-// Blocks of libraries that are gone, kept for the next load: a window that
-// reads again, or a benchmark, then touches no fresh memory at all.
-std::vector<TLibRecord*>& SpareBlocks()
-{
-    static std::vector<TLibRecord*> Spare;
-    return Spare;
-}
-std::mutex SpareBlocksLock;
-
-// Fresh memory costs a page fault a page, about 10 µs on a virtual machine:
-// the main cost of a short run. Asking for a block's pages in one call
-// costs half of that. Records are filled by the parser, so nothing is
-// cleared here.
-TLibRecord* NewBlock()
-{
-    {
-        const std::lock_guard Guard(SpareBlocksLock);
-        if (!SpareBlocks().empty()) {
-            TLibRecord* Block = SpareBlocks().back();
-            SpareBlocks().pop_back();
-            return Block;
-        }
-    }
-    void* Memory = ::mmap(nullptr, BlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (Memory == MAP_FAILED) throw std::bad_alloc();
-    return static_cast<TLibRecord*>(Memory);
-}
-
-} // namespace
-
-void TLibrary::TBlockRelease::operator()(TLibRecord* Block) const
-{
-    const std::lock_guard Guard(SpareBlocksLock);
-    try {
-        SpareBlocks().push_back(Block);
-    } catch (const std::bad_alloc&) {
-        ::munmap(Block, BlockBytes);
-    }
-}
+void TLibrary::TBlockRelease::operator()(TLibRecord* Block) const { GiveBackRecordBlock(Block); }
 
 TLibRecord& TLibrary::LibData(std::int32_t Index)
 {
-    const auto Block = static_cast<std::size_t>(Index / BlockSize);
-    while (Blocks.size() <= Block) Blocks.emplace_back(NewBlock());
-    return Blocks[Block].get()[Index % BlockSize];
+    const auto Block = static_cast<std::size_t>(Index / RecordBlockSize);
+    while (Blocks.size() <= Block) Blocks.emplace_back(TakeRecordBlock(LargeInput));
+    return Blocks[Block].get()[Index % RecordBlockSize];
 }
 
 bool TLibrary::Append(std::string_view Text, const TLineParser& Parse)
@@ -72,6 +28,14 @@ bool TLibrary::Append(std::string_view Text, const TLineParser& Parse)
 std::optional<TCapacityStop> TLibrary::Load(const std::vector<std::string>& Paths, const TLineParser& Parse,
                                             TOpenRule Rule, std::optional<TEncoding> Encoding)
 {
+    // A quarter of a megabyte of listings holds a few thousand entries.
+    std::uint64_t InputBytes = 0;
+    for (const std::string& Path : Paths) {
+        struct stat Info;
+        if (::stat(Path.c_str(), &Info) == 0 && S_ISREG(Info.st_mode)) InputBytes += static_cast<std::uint64_t>(Info.st_size);
+    }
+    LargeInput = InputBytes >= 256 * 1024;
+
     TLineFileReader Reader;
     std::optional<TCapacityStop> Stop;
     for (const std::string& CurFileName : Paths) {

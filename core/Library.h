@@ -74,6 +74,7 @@ private:
         void operator()(TLibRecord* Block) const;
     };
     std::vector<std::unique_ptr<TLibRecord, TBlockRelease>> Blocks;
+    bool LargeInput = false;  // what is being loaded will fill many blocks
 };
 
 struct TLoadResult {
