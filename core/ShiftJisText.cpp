@@ -7,7 +7,11 @@ namespace {
 
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";
 
-TIconv& Converter() { return TIconv::Between("UTF-8", "CP932"); }
+TIconv& Converter()
+{
+    static TIconv& Cp932ToUtf8 = TIconv::Between("UTF-8", "CP932");
+    return Cp932ToUtf8;
+}
 
 bool IsControl(unsigned char Byte) { return (Byte < 0x20 && Byte != '\t') || Byte == 0x7F || Byte == 0x80; }
 
