@@ -16,25 +16,21 @@ constexpr std::string_view GetaMark = "\x81\xAC";
 constexpr std::string_view EucGetaMark = "\xA2\xAE";
 
 // The six characters that JIS-based converters produce where code page 932
-// has a character of its own, and the codes that stand for them.
-constexpr std::array<std::pair<char32_t, std::string_view>, 6> JisCharacters{{
-    {U'\u301C', "\x81\x60"},  // WAVE DASH
-    {U'\u2016', "\x81\x61"},  // DOUBLE VERTICAL LINE
-    {U'\u2212', "\x81\x7C"},  // MINUS SIGN
-    {U'\u00A2', "\x81\x91"},  // CENT SIGN
-    {U'\u00A3', "\x81\x92"},  // POUND SIGN
-    {U'\u00AC', "\x81\xCA"},  // NOT SIGN
-}};
-
-// What glibc's code page 932 makes of those codes, so that saving in
-// EUC-JP can take them back to the JIS characters.
-constexpr std::array<std::pair<char32_t, char32_t>, 6> Cp932Characters{{
-    {U'\uFF5E', U'\u301C'},
-    {U'\u2225', U'\u2016'},
-    {U'\uFF0D', U'\u2212'},
-    {U'\uFFE0', U'\u00A2'},
-    {U'\uFFE1', U'\u00A3'},
-    {U'\uFFE2', U'\u00AC'},
+// has a character of its own: the code that stands for them, and what
+// glibc's code page 932 makes of that code (so that saving in EUC-JP can
+// take it back to the JIS character).
+struct TJisCharacter {
+    char32_t Jis;
+    std::string_view Code;
+    char32_t Cp932;
+};
+constexpr std::array<TJisCharacter, 6> JisCharacters{{
+    {U'\u301C', "\x81\x60", U'\uFF5E'},  // WAVE DASH
+    {U'\u2016', "\x81\x61", U'\u2225'},  // DOUBLE VERTICAL LINE
+    {U'\u2212', "\x81\x7C", U'\uFF0D'},  // MINUS SIGN
+    {U'\u00A2', "\x81\x91", U'\uFFE0'},  // CENT SIGN
+    {U'\u00A3', "\x81\x92", U'\uFFE1'},  // POUND SIGN
+    {U'\u00AC', "\x81\xCA", U'\uFFE2'},  // NOT SIGN
 }};
 
 // The first character of valid UTF-8 text and its length; an invalid
@@ -77,8 +73,8 @@ std::size_t EucCharacterLength(std::string_view Text)
 
 std::string_view ShiftJisFor(std::optional<char32_t> Character)
 {
-    for (const auto& [Jis, Code] : JisCharacters)
-        if (Character == Jis) return Code;
+    for (const TJisCharacter& Each : JisCharacters)
+        if (Character == Each.Jis) return Each.Code;
     return {};
 }
 
@@ -302,8 +298,8 @@ void AppendFromShiftJis(std::string& Text, std::string_view Line, TEncoding To)
         const std::size_t Length = IsShiftJisLeadByte(static_cast<unsigned char>(Line[0])) && Line.size() > 1 ? 2 : 1;
         const std::optional<char32_t> Character = FirstUtf8Character(DecodeShiftJis(Line.substr(0, Length))).first;
         std::string Jis;
-        for (const auto& [Cp932, JisCharacter] : Cp932Characters)
-            if (Character == Cp932) Jis = Utf8Of(JisCharacter);
+        for (const TJisCharacter& Each : JisCharacters)
+            if (Character == Each.Cp932) Jis = Utf8Of(Each.Jis);
         std::string_view JisText = Jis;
         if (Jis.empty() || TIconv::Between("EUC-JP", "UTF-8").Convert(JisText, Text, 8) != TIconv::TStop::Done) Text += EucGetaMark;
         Line.remove_prefix(Length);

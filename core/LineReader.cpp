@@ -1,5 +1,6 @@
 #include "LineReader.h"
 
+#include "BlockWriter.h"
 #include "InOutError.h"
 
 #include <cerrno>
@@ -11,6 +12,9 @@
 namespace {
 
 constexpr std::size_t PieceSize = 64 * 1024;
+
+// What errors call the file: standard input by that name.
+std::string NameOf(int Fd, const std::string& Path) { return Fd == STDIN_FILENO ? std::string(StandardInputName) : Path; }
 
 int OpenChecked(const std::string& Path, int Flags)
 {
@@ -59,7 +63,7 @@ std::string_view TLineFileReader::ReadPiece(int Fd, const std::string& Path)
     for (;;) {
         const ssize_t Got = ::read(Fd, Buffer, PieceSize);
         if (Got >= 0) return {Buffer, static_cast<std::size_t>(Got)};
-        if (errno != EINTR) throw EInOutError::FromErrno(errno, Fd == STDIN_FILENO ? std::string(StandardInputName) : Path);
+        if (errno != EINTR) throw EInOutError::FromErrno(errno, NameOf(Fd, Path));
     }
 }
 
@@ -82,30 +86,22 @@ int TemporaryFile()
     return Fd;
 }
 
-void WriteAll(int Fd, std::string_view Bytes, const std::string& Path)
-{
-    while (!Bytes.empty()) {
-        const ssize_t Done = ::write(Fd, Bytes.data(), Bytes.size());
-        if (Done < 0 && errno == EINTR) continue;
-        if (Done <= 0) throw EInOutError::FromErrno(Done < 0 ? errno : EIO, Path);
-        Bytes.remove_prefix(static_cast<std::size_t>(Done));
-    }
-}
-
 } // namespace
 
 TEncoding TLineFileReader::Detect(int& Fd, const std::string& Path)
 {
     TEncodingDetector Detector;
     off_t Start = ::lseek(Fd, 0, SEEK_CUR);
-    if (Start < 0 && errno != ESPIPE) throw EInOutError::FromErrno(errno, Fd == STDIN_FILENO ? std::string(StandardInputName) : Path);
+    if (Start < 0 && errno != ESPIPE) throw EInOutError::FromErrno(errno, NameOf(Fd, Path));
     if (Start < 0) {
         // A pipe cannot be read twice: keep a copy to read the lines from.
         const int Copy = TemporaryFile();
         try {
+            TBlockWriter Writer(Copy, TemporaryFolder());
             for (std::string_view Piece = ReadPiece(Fd, Path); !Piece.empty(); Piece = ReadPiece(Fd, Path)) {
                 Detector.Feed(Piece);
-                WriteAll(Copy, Piece, TemporaryFolder());
+                Writer.Refer(Piece);
+                Writer.Flush();
             }
         } catch (...) {
             ::close(Copy);
