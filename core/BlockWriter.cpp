@@ -17,18 +17,25 @@ void TBlockWriter::Refer(std::string_view Bytes)
 
 void TBlockWriter::Copy(std::string_view Bytes)
 {
-    // The buffer never grows, so the pieces that point into it stay valid.
-    if (Buffer.size() + Bytes.size() > BufferSize) Flush();
+    if (Bytes.empty()) return;
     if (Bytes.size() > BufferSize) {
         Refer(Bytes);
         Flush();
         return;
     }
+    // Make room for both the bytes and their piece before copying: a flush
+    // empties the buffer, which a piece queued after it would point into.
+    if (Buffer.size() + Bytes.size() > BufferSize || PieceCount == MaxPieces) Flush();
     const std::size_t Start = Buffer.size();
     Buffer.append(Bytes);
-    Refer(std::string_view(Buffer).substr(Start));
+    // Copies that follow each other are one piece.
+    iovec* Last = PieceCount > 0 ? &Pieces[PieceCount - 1] : nullptr;
+    if (Last && static_cast<char*>(Last->iov_base) + Last->iov_len == Buffer.data() + Start) {
+        Last->iov_len += Bytes.size();
+        return;
+    }
+    Pieces[PieceCount++] = {Buffer.data() + Start, Bytes.size()};
 }
-
 void TBlockWriter::Flush()
 {
     iovec* Next = Pieces.data();

@@ -21,9 +21,10 @@ public:
     void Copy(std::string_view Bytes);
     void Flush();
 
-private:
     static constexpr std::size_t MaxPieces = 1024;  // IOV_MAX on Linux
     static constexpr std::size_t BufferSize = 64 * 1024;
+
+private:
 
     int Fd;
     std::string Name;
