@@ -7,10 +7,10 @@
 #include <utility>
 
 const char* const UsageText =
-    "Usage: quenteb-sort [OPTION]... FILE...\n"
+    "Usage: quenteb-sort [OPTION]... [FILE]...\n"
     "Reads the library listings FILE... in order, sorts their entries (default: Ref,\n"
-    "descending) and writes the sorted listing to standard output. FILE - is\n"
-    "standard input.\n"
+    "descending) and writes the sorted listing to standard output. With no FILE,\n"
+    "or when FILE is -, reads standard input.\n"
     "\n"
     "  -k, --key=KEY      sort by No, Byte, Ref, ID or FileName (any case)\n"
     "  -a, --ascending    ascending order\n"
@@ -136,10 +136,7 @@ std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Err
     }
     Options.Files.assign(Argv + optind, Argv + Argc);
     if (Options.Help || Options.Version) return Options;
-    if (Options.Files.empty()) {
-        Error = "missing FILE";
-        return std::nullopt;
-    }
+    if (Options.Files.empty()) Options.Files.push_back("-");
     if (std::count(Options.Files.begin(), Options.Files.end(), "-") > 1) {
         Error = "standard input '-' given more than once";
         return std::nullopt;

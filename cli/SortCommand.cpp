@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <string_view>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -74,6 +76,14 @@ void WriteFigures(const TLibrary& Library, TBlockWriter& Writer)
     Writer.Flush();
 }
 
+void Complain(const std::string& Text) { std::fprintf(stderr, "quenteb-sort: %s\n", Text.c_str()); }
+
+// Says how many characters an output could not hold; the output is whole.
+void ReportReplaced(std::size_t Count, std::string_view Output, TEncoding Encoding)
+{
+    if (Count > 0) Complain(OutputReplacementMessage(Count, Output, Encoding));
+}
+
 void WriteStandardOutput(const TSortOptions& Options, const TLibrary& Library, const TFileEncoding& Encoding)
 {
     TBlockWriter Writer(STDOUT_FILENO, StandardOutputName);
@@ -88,12 +98,20 @@ void WriteStandardOutput(const TSortOptions& Options, const TLibrary& Library, c
     case TOutputMode::Figures: WriteFigures(Library, Writer); break;
     case TOutputMode::Csv: WriteCsv(Library.LibList, Writer); break;
     case TOutputMode::Listing:
-        if (!Options.OutputPath) WriteListing(Library.LibList, Writer, Encoding);
+        if (!Options.OutputPath)
+            ReportReplaced(WriteListing(Library.LibList, Writer, Encoding), StandardOutputName, Encoding.Encoding);
         break;
     }
 }
 
-void Complain(const std::string& Text) { std::fprintf(stderr, "quenteb-sort: %s\n", Text.c_str()); }
+// The files read, for a message about all of them.
+std::string NamesOf(const std::vector<TSourceFile>& Sources)
+{
+    std::string Names;
+    for (const TSourceFile& Source : Sources)
+        Names += (Names.empty() ? "" : ", ") + (Source.Path == "-" ? std::string(StandardInputName) : DisplayPath(Source.Path));
+    return Names;
+}
 
 } // namespace
 
@@ -117,16 +135,17 @@ int RunSortCommand(const TSortOptions& Options)
         Sort(Library.LibList, Options.Key, Options.Order);
         const TFileEncoding Encoding = Options.OutputEncoding ? TFileEncoding{*Options.OutputEncoding, false}
                                                               : SavingEncoding(Library.Sources);
-        if (Options.OutputPath) Save(Library.LibList, *Options.OutputPath, Encoding);
+        if (Options.OutputPath)
+            ReportReplaced(Save(Library.LibList, *Options.OutputPath, Encoding), *Options.OutputPath, Encoding.Encoding);
         WriteStandardOutput(Options, Library, Encoding);
-        if (Library.Count() == 0) std::fprintf(stderr, "%s\n", EmptyLibraryMessage.data());
+        if (Library.Count() == 0) Complain(NamesOf(Library.Sources) + ": " + std::string(EmptyLibraryMessage));
         if (Loaded.Stop) {
             Complain(CapacityMessage(*Loaded.Stop));
             return ExitCapacity;
         }
         return ExitDone;
     } catch (const EInOutError& Error) {
-        Complain(Error.Path() + ": " + Error.what());
+        Complain(DisplayPath(Error.Path()) + ": " + Error.what());
     } catch (const std::bad_alloc&) {
         Complain(std::string(OutOfMemoryMessage));
     }

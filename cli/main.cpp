@@ -1,3 +1,4 @@
+#include "Messages.h"
 #include "Options.h"
 #include "SortCommand.h"
 #include "Version.h"
@@ -9,7 +10,8 @@ int main(int argc, char** argv)
     std::string Error;
     const auto Options = ParseOptions(argc, argv, Error);
     if (!Options) {
-        std::fprintf(stderr, "quenteb-sort: %s\nTry 'quenteb-sort --help' for more information.\n", Error.c_str());
+        std::fprintf(stderr, "quenteb-sort: %s\nTry 'quenteb-sort --help' for more information.\n",
+                     DisplayPath(Error).c_str());
         return ExitUsage;
     }
     if (Options->Help || Options->Version) {

@@ -281,16 +281,17 @@ std::string_view TToShiftJis::Convert(std::string_view In, std::size_t MaxBytes)
     return Line;
 }
 
-void AppendFromShiftJis(std::string& Text, std::string_view Line, TEncoding To)
+std::size_t AppendFromShiftJis(std::string& Text, std::string_view Line, TEncoding To)
 {
     if (To == TEncoding::ShiftJis) {
         Text += Line;
-        return;
+        return 0;
     }
     if (To == TEncoding::Utf8) {
         AppendShiftJisAsUtf8(Text, Line);
-        return;
+        return 0;
     }
+    std::size_t Replaced = 0;
     while (!Line.empty()) {
         // An EUC-JP character is never longer than three bytes.
         const TIconv::TStop Stop = TIconv::Between("EUC-JP", "CP932").Convert(Line, Text, Line.size() * 3);
@@ -301,7 +302,11 @@ void AppendFromShiftJis(std::string& Text, std::string_view Line, TEncoding To)
         for (const TJisCharacter& Each : JisCharacters)
             if (Character == Each.Cp932) Jis = Utf8Of(Each.Jis);
         std::string_view JisText = Jis;
-        if (Jis.empty() || TIconv::Between("EUC-JP", "UTF-8").Convert(JisText, Text, 8) != TIconv::TStop::Done) Text += EucGetaMark;
+        if (Jis.empty() || TIconv::Between("EUC-JP", "UTF-8").Convert(JisText, Text, 8) != TIconv::TStop::Done) {
+            Text += EucGetaMark;
+            ++Replaced;
+        }
         Line.remove_prefix(Length);
     }
+    return Replaced;
 }

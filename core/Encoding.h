@@ -67,8 +67,8 @@ private:
 
 // Appends a stored Shift-JIS line in the encoding To. Codes that the target
 // cannot hold become "〓" (in UTF-8, codes that code page 932 leaves
-// undefined show as Windows shows them).
-void AppendFromShiftJis(std::string& Text, std::string_view Line, TEncoding To);
+// undefined show as Windows shows them); returns how many did.
+std::size_t AppendFromShiftJis(std::string& Text, std::string_view Line, TEncoding To);
 
 // False when the C library cannot convert between the encodings.
 bool ConversionsAvailable();

@@ -13,6 +13,7 @@ std::string InOutMessage(TInOutCode Code, int Errno)
     case TInOutCode::DiskFull: return "ﾃﾞｨｽｸがいっぱいです";
     case TInOutCode::IsAFolder: return "ﾌｧｲﾙではなくﾌｫﾙﾀﾞです";
     case TInOutCode::NotARegularFile: return "通常のﾌｧｲﾙではありません";
+    case TInOutCode::FolderNotWritable: return "ﾌｫﾙﾀﾞに書き込めないため、ﾌｧｲﾙを置き換えられません";
     case TInOutCode::Other: break;
     }
     return "I/O ｴﾗｰ (" + std::to_string(Errno) + ")";

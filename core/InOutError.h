@@ -13,6 +13,7 @@ enum class TInOutCode {
     DiskFull = 101,
     IsAFolder,
     NotARegularFile,
+    FolderNotWritable,  // the path is the folder
     Other,
 };
 

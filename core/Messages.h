@@ -2,11 +2,16 @@
 
 #include "Library.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 inline constexpr std::string_view EmptyLibraryMessage = "ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。";
 inline constexpr std::string_view OutOfMemoryMessage = "ﾒﾓﾘが足りません";
+
+// A path as messages show it, in UTF-8: bytes that are not UTF-8 and
+// control characters (which could steer a terminal) become U+FFFD.
+std::string DisplayPath(std::string_view Path);
 
 // Tells where a load stopped because the library was full.
 std::string CapacityMessage(const TCapacityStop& Stop);
@@ -14,3 +19,6 @@ std::string CapacityMessage(const TCapacityStop& Stop);
 // Tells how many characters of a file Shift-JIS could not hold or were
 // not valid in the file's encoding.
 std::string ReplacementMessage(const TSourceFile& Source);
+
+// Tells how many characters an output's encoding could not hold.
+std::string OutputReplacementMessage(std::size_t Count, std::string_view Path, TEncoding Encoding);

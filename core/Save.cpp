@@ -1,228 +1,29 @@
 #include "Save.h"
 
-#include "InOutError.h"
+#include "SafeSave.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <fcntl.h>
-#include <fstream>
-#include <optional>
-#include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
-
-void WriteListing(const TLibList& LibList, TBlockWriter& Writer, const TFileEncoding& Encoding)
+std::size_t WriteListing(const TLibList& LibList, TBlockWriter& Writer, const TFileEncoding& Encoding)
 {
     if (Encoding.ByteOrderMark) Writer.Copy(Utf8ByteOrderMark);
+    std::size_t Replaced = 0;
     std::string Line;  // one buffer for every converted line
     for (const TLibRecord* Record : LibList) {
         if (Encoding.Encoding == TEncoding::ShiftJis) {
             Writer.Refer(Record->Line.View());
         } else {
             Line.clear();
-            AppendFromShiftJis(Line, Record->Line.View(), Encoding.Encoding);
+            Replaced += AppendFromShiftJis(Line, Record->Line.View(), Encoding.Encoding);
             Writer.Copy(Line);
         }
         Writer.Refer("\r\n");
     }
     Writer.Flush();
+    return Replaced;
 }
 
-namespace {
-
-// An open descriptor that a path names through /proc/PID/fd or /dev/fd.
-struct TDescriptorPath {
-    pid_t Owner = 0;
-    int Fd = -1;
-};
-
-std::string FolderOf(const std::string& Path)
+std::size_t Save(const TLibList& LibList, const std::string& Path, const TFileEncoding& Encoding)
 {
-    const std::size_t Slash = Path.rfind('/');
-    if (Slash == std::string::npos) return ".";
-    return Slash == 0 ? "/" : Path.substr(0, Slash);
-}
-
-std::string NameOf(const std::string& Path)
-{
-    const std::size_t Slash = Path.rfind('/');
-    return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
-}
-
-bool AllDigits(std::string_view Text)
-{
-    return !Text.empty() && Text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// /proc/PID/fd/N and /proc/PID/task/TID/fd/N, with /dev/fd, /proc/self and
-// other links in the folder resolved first.
-std::optional<TDescriptorPath> DescriptorNamedBy(const std::string& Path)
-{
-    const std::string Name = NameOf(Path);
-    if (!AllDigits(Name) || Name.size() > 9) return std::nullopt;
-    char Real[PATH_MAX];
-    if (!::realpath(FolderOf(Path).c_str(), Real)) return std::nullopt;
-    const std::string_view Folder(Real);
-    if (!Folder.starts_with("/proc/") || !Folder.ends_with("/fd")) return std::nullopt;
-    const std::string_view Middle = Folder.substr(6, Folder.size() - 6 - 3);
-    const std::string_view Pid = Middle.substr(0, Middle.find('/'));
-    const std::string_view Task = Middle.substr(Pid.size());
-    if (!AllDigits(Pid) || (!Task.empty() && !(Task.starts_with("/task/") && AllDigits(Task.substr(6)))))
-        return std::nullopt;
-    return TDescriptorPath{static_cast<pid_t>(std::stol(std::string(Pid))), std::stoi(Name)};
-}
-
-struct TTarget {
-    std::string Path;                         // the file the path finally names
-    std::optional<TDescriptorPath> Descriptor;  // or the descriptor it names
-};
-
-// Follows the chain of symbolic links, so that saving through a link
-// replaces the linked file and keeps the link.
-TTarget Resolve(const std::string& UserPath)
-{
-    std::string Path = UserPath;
-    for (int Depth = 0; Depth <= 40; ++Depth) {
-        if (auto Descriptor = DescriptorNamedBy(Path)) return {Path, Descriptor};
-        struct stat Info;
-        if (::lstat(Path.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode)) return {Path, std::nullopt};
-        char Target[PATH_MAX];
-        const ssize_t Length = ::readlink(Path.c_str(), Target, sizeof Target - 1);
-        if (Length <= 0) return {Path, std::nullopt};
-        const std::string Link(Target, static_cast<std::size_t>(Length));
-        Path = Link.front() == '/' || Path.find('/') == std::string::npos ? Link : FolderOf(Path) + "/" + Link;
-    }
-    throw EInOutError::FromErrno(ELOOP, UserPath);
-}
-
-// What is written, and how.
-struct TContent {
-    const TLibList& LibList;
-    const TFileEncoding& Encoding;
-};
-
-void WriteTo(int Fd, const TContent& Content, const std::string& Path)
-{
-    TBlockWriter Writer(Fd, Path);
-    WriteListing(Content.LibList, Writer, Content.Encoding);
-}
-
-// Opens the path for writing with Flags and writes the listing to it.
-void WriteOpened(const std::string& Path, int Flags, const TContent& Content)
-{
-    const int Fd = ::open(Path.c_str(), Flags | O_WRONLY | O_CLOEXEC, 0666);
-    if (Fd < 0) throw EInOutError::FromErrno(errno, Path);
-    try {
-        WriteTo(Fd, Content, Path);
-    } catch (...) {
-        ::close(Fd);
-        throw;
-    }
-    if (::close(Fd) != 0) throw EInOutError::FromErrno(errno, Path);
-}
-
-// Writes through a descriptor that stays open, so that its mode holds:
-// output appended to a log stays appended.
-void WriteToDescriptor(const TDescriptorPath& Descriptor, const std::string& UserPath, const TContent& Content)
-{
-    if (Descriptor.Owner == ::getpid()) {
-        if (::fcntl(Descriptor.Fd, F_GETFD) < 0) throw EInOutError::FromErrno(ENOENT, UserPath);
-        WriteTo(Descriptor.Fd, Content, UserPath);
-        return;
-    }
-    // Another process's descriptor: open it again in the same mode.
-    std::ifstream Info("/proc/" + std::to_string(Descriptor.Owner) + "/fdinfo/" + std::to_string(Descriptor.Fd));
-    std::string Field;
-    int Flags = 0;
-    while (Info >> Field)
-        if (Field == "flags:") Info >> std::oct >> Flags;
-    WriteOpened(UserPath, (Flags & O_APPEND) ? O_APPEND : O_TRUNC, Content);
-}
-
-mode_t NewFileMode()
-{
-    const mode_t Mask = ::umask(0);
-    ::umask(Mask);
-    return 0666 & ~Mask;
-}
-
-// The temporary file beside the target. Its name must fit the file system's
-// limit as the target's does, so a long name is shortened.
-std::string TemporaryPattern(const std::string& Target)
-{
-    const std::string Suffix = ".XXXXXX";
-    std::string Name = NameOf(Target);
-    const std::size_t Room = NAME_MAX - 1 - Suffix.size();
-    if (Name.size() > Room) Name.resize(Room);
-    const std::size_t Slash = Target.rfind('/');
-    const std::string Folder = Slash == std::string::npos ? std::string() : Target.substr(0, Slash + 1);
-    return Folder + "." + Name + Suffix;
-}
-
-// Only a privileged user can give the file back to its owner; for anyone
-// else the new file stays theirs, which is no reason to fail the save.
-void GiveBackToOwner(int Fd, const struct stat& Existing)
-{
-    [[maybe_unused]] const bool Given = ::fchown(Fd, Existing.st_uid, Existing.st_gid) == 0;
-}
-
-// Writes a temporary file and renames it over the target. A target with
-// other hard links loses them to the new file: a save that never leaves a
-// half-written listing is worth more than keeping the links.
-void ReplaceFile(const std::string& UserPath, const std::string& Target, const struct stat* Existing,
-                 const TContent& Content)
-{
-    std::string Temporary = TemporaryPattern(Target);
-    const int Fd = ::mkostemp(Temporary.data(), O_CLOEXEC);
-    if (Fd < 0) throw EInOutError::FromErrno(errno, UserPath);
-
-    int Err = 0;
-    try {
-        WriteTo(Fd, Content, UserPath);
-    } catch (const EInOutError& Error) {
-        Err = Error.Errno();
-    } catch (...) {
-        ::close(Fd);
-        ::unlink(Temporary.c_str());
-        throw;
-    }
-    const auto Step = [&](bool Done) {
-        if (!Done && Err == 0) Err = errno;
-    };
-    if (Err == 0) Step(::fchmod(Fd, Existing ? Existing->st_mode & 07777 : NewFileMode()) == 0);
-    if (Err == 0 && Existing) GiveBackToOwner(Fd, *Existing);
-    if (Err == 0) Step(::fsync(Fd) == 0);
-    Step(::close(Fd) == 0);
-    if (Err == 0) Step(::rename(Temporary.c_str(), Target.c_str()) == 0);
-    if (Err != 0) {
-        ::unlink(Temporary.c_str());
-        throw EInOutError::FromErrno(Err, UserPath);
-    }
-}
-
-} // namespace
-
-void Save(const TLibList& LibList, const std::string& Path, const TFileEncoding& Encoding)
-{
-    const TContent Content{LibList, Encoding};
-    const TTarget Target = Resolve(Path);
-    if (Target.Descriptor) {
-        WriteToDescriptor(*Target.Descriptor, Path, Content);
-        return;
-    }
-    struct stat Info;
-    const bool Exists = ::stat(Target.Path.c_str(), &Info) == 0;
-    if (!Exists && errno == ELOOP) throw EInOutError::FromErrno(ELOOP, Path);
-    if (Exists && !S_ISREG(Info.st_mode)) {
-        if (S_ISDIR(Info.st_mode)) throw EInOutError(TInOutCode::IsAFolder, EISDIR, Path);
-        // A pipe or a device cannot be replaced by renaming; write to it.
-        WriteOpened(Path, O_TRUNC, Content);
-        return;
-    }
-    // A file the user may not write is not replaced just because its folder
-    // is writable, as cp would not; root keeps root's rights.
-    if (Exists && ::faccessat(AT_FDCWD, Target.Path.c_str(), W_OK, AT_EACCESS) != 0)
-        throw EInOutError::FromErrno(errno, Path);
-    ReplaceFile(Path, Target.Path, Exists ? &Info : nullptr, Content);
+    std::size_t Replaced = 0;
+    SaveSafely(Path, [&](TBlockWriter& Writer) { Replaced = WriteListing(LibList, Writer, Encoding); });
+    return Replaced;
 }

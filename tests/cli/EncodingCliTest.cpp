@@ -82,12 +82,12 @@ TEST(Encodings, EveryEncodingListsSumsAndSavesAsTheShiftJisListing)
 
 // A listing of many entries whose titles mix ASCII, kana and kanji at
 // random, so that the 100-byte cut falls in every kind of place.
-std::string GeneratedShiftJisListing()
+std::string GeneratedShiftJisListing(int Count = 300)
 {
     const std::vector<std::string> Pieces = {"a", "Z", " ", "ｱ", "ﾝ", "あ", "ア", "日", "本", "語", "～", "・", "ー", "。"};
     std::mt19937 Random(7);
     std::vector<std::string> Lines{ListingHeading, Convert("free text: 説明", "UTF-8", "CP932")};
-    for (int i = 1; i <= 300; ++i) {
+    for (int i = 1; i <= Count; ++i) {
         std::string Title;
         for (int n = 10 + static_cast<int>(Random() % 40); n > 0; --n) Title += Pieces[Random() % Pieces.size()];
         // Numbers into fixed names: "ID" + std::to_string(...) makes GCC 12
@@ -117,6 +117,51 @@ TEST(Encodings, ConvertingAListingChangesNothingButItsEncoding)
         }
         EXPECT_EQ(Sort({Converted}).Out, Convert(Sort({Original}).Out, "CP932", Encoding)) << Encoding;
     }
+}
+
+// A full library saved in UTF-8 or EUC-JP writes thousands of converted
+// lines, far past what the writer queues before it flushes.
+TEST(Encodings, AFullLibrarySavesWholeInEveryEncodingWithEveryKey)
+{
+    TTempDir Dir;
+    const std::string Listing = GeneratedShiftJisListing(10000);
+    const std::string Original = Dir.Write("sjis.txt", Listing);
+    const std::string Saved = Dir.Path("saved.txt");
+    for (const char* Encoding : {"UTF-8", "EUC-JP"}) {
+        const std::string Converted = Dir.Write("converted.txt", Convert(Listing, "CP932", Encoding));
+        for (const char* Key : {"No", "Byte", "Ref", "ID", "FileName"}) {
+            const std::string Expected = Convert(Sort({"-k", Key, Original}).Out, "CP932", Encoding);
+            ASSERT_EQ(Sort({"-k", Key, "-o", Saved, Converted}).ExitCode, 0);
+            EXPECT_TRUE(TTempDir::ReadFile(Saved) == Expected) << Encoding << " by " << Key;
+            EXPECT_EQ(Sort({"-k", Key, Converted}).Out.size(), Expected.size()) << Encoding << " by " << Key;
+        }
+        for (const char* Mode : {"--csv", "--list"})
+            EXPECT_TRUE(Sort({Mode, Converted}).Out == Sort({Mode, Original}).Out) << Encoding << " " << Mode;
+    }
+}
+
+TEST(Encodings, SaysHowManyCharactersAnOutputCouldNotHold)
+{
+    TTempDir Dir;
+    // NEC special characters and the user-defined area have no EUC-JP code.
+    const std::string Path = Dir.Write("ext.txt", Joined({EntryLine(1, "A", 10, 1, "F.LZH", "\x87\x40\x87\x5F\xF0\x40\x93\xFA")}, "\r\n"));
+    const std::string Replaced = Joined({EntryLine(1, "A", 10, 1, "F.LZH", "\xA2\xAE\xA2\xAE\xA2\xAE\xC6\xFC")}, "\r\n");
+
+    const TRunResult ToOutput = Sort({"--output-encoding=euc-jp", Path});
+    EXPECT_EQ(ToOutput.ExitCode, 0);
+    EXPECT_EQ(ToOutput.Out, Replaced);
+    EXPECT_EQ(ToOutput.Err, "quenteb-sort: standard output に書いた 3 文字は EUC-JP にないため「〓」に置き換えました。\n");
+
+    const std::string Saved = Dir.Path("saved.txt");
+    const TRunResult ToFile = Sort({"--output-encoding=euc-jp", "--figures", "-o", Saved, Path});
+    EXPECT_EQ(ToFile.ExitCode, 0);
+    EXPECT_EQ(Dir.Read("saved.txt"), Replaced);
+    EXPECT_EQ(ToFile.Err, "quenteb-sort: " + Saved + " に書いた 3 文字は EUC-JP にないため「〓」に置き換えました。\n");
+
+    // Every code page 932 character has a Unicode form.
+    const TRunResult ToUtf8 = Sort({"--output-encoding=utf-8", Path});
+    EXPECT_EQ(ToUtf8.Err, "");
+    EXPECT_EQ(ToUtf8.Out, Joined({EntryLine(1, "A", 10, 1, "F.LZH", "①㍉\uE000日")}, "\r\n"));
 }
 
 TEST(Encodings, ReportsReplacedCharactersOncePerFileAndTakesForcedEncodings)

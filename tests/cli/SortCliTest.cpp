@@ -113,12 +113,42 @@ TEST_F(SortCli, PrintsTheFiveFigures)
     EXPECT_EQ(Run.Out, "ﾃﾞｰﾀ数\t3\nByte合計\t5,520\nRef合計\t44\nByte平均\t1,840\nRef平均\t14\n");
 }
 
-TEST_F(SortCli, ReportsAnEmptyLibrary)
+TEST_F(SortCli, ReportsAnEmptyLibraryNamingTheFilesRead)
 {
-    const TRunResult Run = Sort({"--figures", Dir.Write("none.txt", Crlf({ListingHeading, "text"}))});
+    const std::string None = Dir.Write("none.txt", Crlf({ListingHeading, "text"}));
+    const std::string Empty = Dir.Write("empty.txt", "");
+    const TRunResult Run = Sort({"--figures", None, Empty});
     EXPECT_EQ(Run.ExitCode, 0);
     EXPECT_EQ(Run.Out, "ﾃﾞｰﾀ数\t0\nByte合計\t0\nRef合計\t0\nByte平均\t-\nRef平均\t-\n");
-    EXPECT_EQ(Run.Err, "ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。\n");
+    EXPECT_EQ(Run.Err, "quenteb-sort: " + None + ", " + Empty + ": ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。\n");
+
+    TRunSetup FromInput;
+    FromInput.Input = None;
+    EXPECT_EQ(Sort({}, FromInput).Err, "quenteb-sort: standard input: ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。\n");
+}
+
+TEST_F(SortCli, ReadsStandardInputWhenNoFileIsGiven)
+{
+    TRunSetup FromFirst;
+    FromFirst.Input = First;
+    const TRunResult Run = Sort({"-k", "No", "-a"}, FromFirst);
+    EXPECT_EQ(Run.ExitCode, 0);
+    EXPECT_EQ(Run.Out, Sort({"-k", "No", "-a", First}).Out);
+    EXPECT_NE(Run.Out, "");
+}
+
+TEST_F(SortCli, MessagesShowControlBytesOfNamesAsReplacementCharacters)
+{
+    const TRunResult Missing = Sort({"no\x1b[31mRED\nsuch\x07\x9b"});
+    EXPECT_EQ(Missing.ExitCode, 1);
+    EXPECT_EQ(Missing.Err, "quenteb-sort: no\uFFFD[31mRED\uFFFDsuch\uFFFD\uFFFD: ﾌｧｲﾙが見つかりません\n");
+
+    const std::string Named = Dir.Write("\x1b]0;title\x07.txt", Crlf({ListingHeading}));
+    EXPECT_EQ(Sort({Named}).Err, "quenteb-sort: " + Dir.Path("\uFFFD]0;title\uFFFD.txt") + ": ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。\n");
+
+    const TRunResult BadKey = Sort({"-k", "\x1b[2J", First});
+    EXPECT_EQ(BadKey.ExitCode, 2);
+    EXPECT_EQ(BadKey.Err.find('\x1b'), std::string::npos) << BadKey.Err;
 }
 
 TEST_F(SortCli, SavesToAnOutputFile)
@@ -181,7 +211,6 @@ TEST(SortCliUsage, RejectsBadUseInOneLineAndHelpsOnRequest)
         std::vector<std::string> Args;
         std::string Complaint;
     } Bad[] = {
-        {{}, "missing FILE"},
         {{"--bogus", "f"}, "unrecognized option '--bogus'"},
         {{"-x", "f"}, "invalid option -- 'x'"},
         {{"-k", "Size", "f"}, "invalid key 'Size' (No, Byte, Ref, ID or FileName)"},

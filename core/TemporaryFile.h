@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+// A temporary file beside the file it will replace, never left behind: it
+// is removed when the object goes without having been renamed, and when
+// SIGINT, SIGTERM or SIGHUP end the program while it exists (the program
+// then ends as the signal would have ended it). Only a SIGKILL or a crash
+// can leave one; its name tells a later save of the same target that it
+// may remove it (see RemoveStaleTemporaries). One at a time per process.
+class TTemporaryFile {
+public:
+    // Creates ".NAME.quenteb-XXXXXX" in Target's folder. Errors name ErrorName.
+    TTemporaryFile(const std::string& Target, std::string ErrorName);
+    ~TTemporaryFile();
+    TTemporaryFile(const TTemporaryFile&) = delete;
+    TTemporaryFile& operator=(const TTemporaryFile&) = delete;
+
+    int Fd() const { return Descriptor; }
+    const std::string& Path() const { return FilePath; }
+
+    // Flushes to the disk and closes; throws EInOutError.
+    void Close();
+    // Renames the closed file over Target; from then on it is not removed.
+    void RenameTo(const std::string& Target);
+
+private:
+    std::string ErrorName;
+    std::string FilePath;
+    int Descriptor = -1;
+};
+
+// The name temporary files of Target start with.
+std::string TemporaryPrefix(const std::string& Target);
+
+// Removes what killed saves of Target left: files of this user named as
+// its temporary files are, untouched for a minute or more.
+void RemoveStaleTemporaries(const std::string& Target);
