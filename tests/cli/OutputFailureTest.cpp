@@ -111,6 +111,26 @@ TEST_F(OutputFailure, RefusedSaveTargetsKeepWhatWasThere)
     EXPECT_TRUE(fs::is_symlink(Dir.Path("loop-b")));
 }
 
+TEST_F(OutputFailure, AWritableFileInAReadOnlyFolderIsRefusedNamingTheFolder)
+{
+    // Root may write into any folder; as root the refusal is checked for nobody.
+    TRunSetup AsUser;
+    if (::getuid() == 0) {
+        AsUser.User = ::getpwnam("nobody")->pw_uid;
+        ::chmod(Dir.Path("").c_str(), 0755);
+        ::chmod(Listing.c_str(), 0644);
+    }
+    fs::create_directory(Dir.Path("shelf"));
+    const std::string Target = Dir.Write("shelf/list.txt", "keep me");
+    ::chmod(Target.c_str(), 0666);
+    ::chmod(Dir.Path("shelf").c_str(), 0555);
+    const TRunResult Run = RunProgram(QUENTEB_SORT, {"-o", Target, Listing}, AsUser);
+    ::chmod(Dir.Path("shelf").c_str(), 0755);
+    EXPECT_EQ(Run.ExitCode, 1);
+    EXPECT_EQ(Run.Err, "quenteb-sort: " + Dir.Path("shelf") + ": ﾌｫﾙﾀﾞに書き込めないため、ﾌｧｲﾙを置き換えられません\n");
+    EXPECT_EQ(Dir.Read("shelf/list.txt"), "keep me");
+}
+
 TEST_F(OutputFailure, AnyNameTheFileSystemTakesCanBeSaved)
 {
     for (const std::size_t Length : {248u, 255u}) {

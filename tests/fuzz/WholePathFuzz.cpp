@@ -1,15 +1,21 @@
 // The whole path: a listing file is loaded, sorted by every key both ways,
-// listed, summed up, saved, loaded again and saved again.
+// listed, summed up, saved, loaded again and saved again; then the entries,
+// repeated past every limit of the block writer, are saved in every
+// encoding and read back, and listed as the batch sorter lists them.
 
+#include "DecodedList.h"
 #include "FuzzSupport.h"
 #include "Library.h"
 #include "ListingChecks.h"
 #include "Save.h"
+#include "ShiftJisText.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -66,6 +72,56 @@ void CheckFigures(const TLibList& LibList)
     FUZZ_REQUIRE(Figures.AverageRef == (Count == 0 ? "-" : WithCommas(TotalRef / Count)));
 }
 
+// The entries over and over, enough to cross the writer's limits.
+TLibList Repeated(const TLibList& LibList)
+{
+    TLibList Long;
+    while (!LibList.empty() && Long.size() < 3 * TBlockWriter::MaxPieces + 7)
+        Long.insert(Long.end(), LibList.begin(), LibList.end());
+    return Long;
+}
+
+// Saved in an encoding, every line is the stored line converted on its own,
+// and reading the file back finds what each line converted back gives.
+void CheckSaveIn(const TLibList& Long, const TFileEncoding& Encoding, const std::string& Path)
+{
+    Save(Long, Path, Encoding);
+    std::string Expected(Encoding.ByteOrderMark ? Utf8ByteOrderMark : "");
+    std::vector<std::string> ReadBack;
+    for (const TLibRecord* Record : Long) {
+        std::string Line;
+        AppendFromShiftJis(Line, Record->Line.View(), Encoding.Encoding);
+        Expected.append(Line).append("\r\n");
+        TToShiftJis Converter(Encoding.Encoding);
+        TLibRecord Again;
+        if (ParseRecord(Again, Encoding.Encoding == TEncoding::ShiftJis ? std::string_view(Line)
+                                                                         : Converter.Convert(Line, LineBytesToParse)))
+            ReadBack.emplace_back(Again.Line.View());
+    }
+    FUZZ_REQUIRE(ReadFile(Path) == Expected);
+    const TLoadResult Reloaded = LoadLibrary({Path}, ParseRecord, TOpenRule::RegularFilesOnly, Encoding.Encoding);
+    FUZZ_REQUIRE(StoredLines(Reloaded.Library->LibList) == ReadBack);
+}
+
+// The numbered list in UTF-8, line by line as the decoder shows each.
+void CheckDecodedList(const TLibList& Long, const std::string& Path)
+{
+    {
+        const int Fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        FUZZ_REQUIRE(Fd >= 0);
+        TBlockWriter Writer(Fd, Path);
+        WriteDecodedList(Long, Writer);
+        ::close(Fd);
+    }
+    std::string Expected;
+    for (std::size_t i = 0; i < Long.size(); ++i) {
+        char Position[16];
+        std::snprintf(Position, sizeof Position, "%4zu ", i + 1);
+        Expected += DecodeShiftJis(Position + std::string(Long[i]->Line.View()), TControlCharacters::Replace) + "\n";
+    }
+    FUZZ_REQUIRE(ReadFile(Path) == Expected);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
@@ -101,5 +157,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     FUZZ_REQUIRE(!Reloaded.Stop);
     Save(Reloaded.Library->LibList, SavedAgain);
     FUZZ_REQUIRE(ReadFile(SavedAgain) == SavedBytes);
+
+    const TLibList Long = Repeated(LibList);
+    for (const TFileEncoding Encoding : {TFileEncoding{TEncoding::ShiftJis, false}, TFileEncoding{TEncoding::EucJp, false},
+                                         TFileEncoding{TEncoding::Utf8, false}, TFileEncoding{TEncoding::Utf8, true}})
+        CheckSaveIn(Long, Encoding, Saved);
+    CheckDecodedList(Long, Saved);
     return 0;
 }
