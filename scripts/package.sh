@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds a Release tree in build-release/ and makes the Debian package there
-# with CPack; prints the path of the .deb. Arguments go to the first
+# Builds a Release tree in build-release/ (without the benchmarks, which the
+# package does not hold) and makes the Debian package there with CPack; prints the path of the .deb. Arguments go to the first
 # configure (e.g. -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all
   CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@" >/dev/null ||
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUENTEB_BENCHMARKS=OFF "$@" >/dev/null ||
     fail "configuring $build failed"
 fi
 cmake --build "$build" -j "$(nproc)" || fail "building $build failed"
