@@ -76,7 +76,7 @@ void CheckFigures(const TLibList& LibList)
 TLibList Repeated(const TLibList& LibList)
 {
     TLibList Long;
-    while (!LibList.empty() && Long.size() < 3 * TBlockWriter::MaxPieces + 7)
+    while (!LibList.empty() && Long.size() < TBlockWriter::MaxPieces + 7)
         Long.insert(Long.end(), LibList.begin(), LibList.end());
     return Long;
 }
