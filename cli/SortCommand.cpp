@@ -3,6 +3,7 @@
 #include "BlockWriter.h"
 #include "CsvOutput.h"
 #include "DecodedList.h"
+#include "Files.h"
 #include "InOutError.h"
 #include "Listing.h"
 #include "Messages.h"
@@ -14,7 +15,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include <unistd.h>
 
 namespace {
 
@@ -38,7 +38,8 @@ void ReportReplaced(std::size_t Count, std::string_view Output, TEncoding Encodi
 
 void WriteStandardOutput(const TSortOptions& Options, const TLibrary& Library, const TFileEncoding& Encoding)
 {
-    TBlockWriter Writer(STDOUT_FILENO, StandardOutputName);
+    const TFileHandle Output = StandardOutput();
+    TBlockWriter Writer(Output, StandardOutputName);
     switch (Options.Mode) {
     case TOutputMode::List: WriteDecodedList(Library.LibList, Writer); break;
     case TOutputMode::Figures: WriteFigures(Library, Writer); break;

@@ -1,8 +1,7 @@
 #include "Library.h"
 
+#include "Files.h"
 #include "RecordBlocks.h"
-
-#include <sys/stat.h>
 
 void TLibrary::TBlockRelease::operator()(TLibRecord* Block) const { GiveBackRecordBlock(Block); }
 
@@ -30,10 +29,7 @@ std::optional<TCapacityStop> TLibrary::Load(const std::vector<std::string>& Path
 {
     // A quarter of a megabyte of listings holds a few thousand entries.
     std::uint64_t InputBytes = 0;
-    for (const std::string& Path : Paths) {
-        struct stat Info;
-        if (::stat(Path.c_str(), &Info) == 0 && S_ISREG(Info.st_mode)) InputBytes += static_cast<std::uint64_t>(Info.st_size);
-    }
+    for (const std::string& Path : Paths) InputBytes += RegularFileSize(Path);
     LargeInput = InputBytes >= 256 * 1024;
 
     TLineFileReader Reader;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Encoding.h"
+#include "Files.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <optional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -72,7 +74,6 @@ struct TFileRead {
 class TLineFileReader {
 public:
     TLineFileReader();
-    ~TLineFileReader();
     TLineFileReader(const TLineFileReader&) = delete;
     TLineFileReader& operator=(const TLineFileReader&) = delete;
 
@@ -80,42 +81,39 @@ public:
     TFileRead Read(const std::string& Path, TOpenRule Rule, std::optional<TEncoding> Encoding,
                    std::size_t MaxLineBytes, F&& OnLine)
     {
-        int Fd = Open(Path, Rule);
-        try {
-            TFileRead Info;
-            Info.Encoding.Encoding = Encoding ? *Encoding : Detect(Fd, Path);
-            if (Info.Encoding.Encoding == TEncoding::ShiftJis) {
-                ReadLines(Fd, Path, Info.Encoding, MaxLineBytes, OnLine);
-            } else {
-                // A UTF-8 character may take three bytes for one of Shift-JIS.
-                TToShiftJis Converter(Info.Encoding.Encoding);
-                ReadLines(Fd, Path, Info.Encoding, MaxLineBytes * 4,
-                          [&](std::string_view Line) { return OnLine(Converter.Convert(Line, MaxLineBytes)); });
-                Info.Replaced = Converter.Replaced();
-            }
-            Close(Fd);
-            return Info;
-        } catch (...) {
-            Close(Fd);
-            throw;
+        TFileHandle File = Open(Path, Rule);
+        const std::string& Name = NameOf(Path, Rule);
+        TFileRead Info;
+        Info.Encoding.Encoding = Encoding ? *Encoding : Detect(File, Name);
+        if (Info.Encoding.Encoding == TEncoding::ShiftJis) {
+            ReadLines(File, Name, Info.Encoding, MaxLineBytes, OnLine);
+        } else {
+            // A UTF-8 character may take three bytes for one of Shift-JIS.
+            TToShiftJis Converter(Info.Encoding.Encoding);
+            ReadLines(File, Name, Info.Encoding, MaxLineBytes * 4,
+                      [&](std::string_view Line) { return OnLine(Converter.Convert(Line, MaxLineBytes)); });
+            Info.Replaced = Converter.Replaced();
         }
+        return Info;
     }
 
 private:
-    static int Open(const std::string& Path, TOpenRule Rule);
-    static void Close(int Fd);
-    std::string_view ReadPiece(int Fd, const std::string& Path);
+    static TFileHandle Open(const std::string& Path, TOpenRule Rule);
+    // What errors call the file: standard input by that name.
+    static const std::string& NameOf(const std::string& Path, TOpenRule Rule);
+    std::string_view ReadPiece(const TFileHandle& File, const std::string& Name);
     // Detects the encoding and rewinds; a pipe is first copied to a
-    // temporary file, which then takes the place of Fd.
-    TEncoding Detect(int& Fd, const std::string& Path);
+    // temporary file, which then takes the place of File.
+    TEncoding Detect(TFileHandle& File, const std::string& Name);
 
     template <typename F>
-    void ReadLines(int Fd, const std::string& Path, TFileEncoding& Encoding, std::size_t MaxLineBytes, F&& OnLine)
+    void ReadLines(const TFileHandle& File, const std::string& Name, TFileEncoding& Encoding, std::size_t MaxLineBytes,
+                   F&& OnLine)
     {
         TLineSplitter Splitter(MaxLineBytes);
         bool First = true;
         for (;;) {
-            std::string_view Piece = ReadPiece(Fd, Path);
+            std::string_view Piece = ReadPiece(File, Name);
             if (Piece.empty()) {
                 Splitter.Finish(OnLine);
                 return;
@@ -129,7 +127,7 @@ private:
         }
     }
 
-    char* Buffer;  // one buffer for every file, as cat keeps one
+    std::unique_ptr<char[]> Buffer;  // one buffer for every file, as cat keeps one
 };
 
 // --- TLineSplitter ---------------------------------------------------------

@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <fcntl.h>
 #include <ostream>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -18,31 +16,31 @@ constexpr std::size_t Buffer = TBlockWriter::BufferSize;
 
 enum class TKind { Copy, Refer };
 
-struct TPiece {
+struct TStep {
     TKind Kind;
     std::size_t Size;
 };
 
 struct TWriterCase {
     const char* Name;
-    std::vector<TPiece> Script;
+    std::vector<TStep> Script;
 };
 
 void PrintTo(const TWriterCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 // N times the pieces given, in turn.
-std::vector<TPiece> Repeat(std::size_t N, std::vector<TPiece> Cycle)
+std::vector<TStep> Repeat(std::size_t N, std::vector<TStep> Cycle)
 {
-    std::vector<TPiece> Script;
+    std::vector<TStep> Script;
     for (std::size_t i = 0; i < N; ++i) Script.insert(Script.end(), Cycle.begin(), Cycle.end());
     return Script;
 }
 
 // Copies and references of every size from nothing to past the buffer.
-std::vector<TPiece> Shuffled(std::size_t N, unsigned Seed)
+std::vector<TStep> Shuffled(std::size_t N, unsigned Seed)
 {
     std::mt19937 Random(Seed);
-    std::vector<TPiece> Script;
+    std::vector<TStep> Script;
     for (std::size_t i = 0; i < N; ++i) {
         const std::size_t Size = Random() % 8 == 0 ? Random() % (Buffer + 100) : Random() % 120;
         Script.push_back({Random() % 2 ? TKind::Copy : TKind::Refer, Size});
@@ -62,16 +60,16 @@ std::string Numbered(std::size_t Serial, std::size_t Size)
 // Plays a script into a file and returns what the file holds and what it
 // should. Copied bytes are overwritten right after the call, as a caller's
 // reused line buffer is; referred bytes stay until the end.
-std::pair<std::string, std::string> Play(const std::vector<TPiece>& Script)
+std::pair<std::string, std::string> Play(const std::vector<TStep>& Script)
 {
     const TTempDir Dir;
     const std::string Path = Dir.Path("out");
-    const int Fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    TFileHandle File = CreateForWriting(Path);
     std::string Expected;
     std::deque<std::string> Referred;
     std::string Scratch;
     {
-        TBlockWriter Writer(Fd, Path);
+        TBlockWriter Writer(File, Path);
         for (std::size_t i = 0; i < Script.size(); ++i) {
             const std::string Bytes = Numbered(i, Script[i].Size);
             Expected += Bytes;
@@ -85,7 +83,7 @@ std::pair<std::string, std::string> Play(const std::vector<TPiece>& Script)
         }
         Writer.Flush();
     }
-    ::close(Fd);
+    File.Close(Path);
     return {TTempDir::ReadFile(Path), Expected};
 }
 

@@ -12,10 +12,8 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fcntl.h>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -107,11 +105,10 @@ void CheckSaveIn(const TLibList& Long, const TFileEncoding& Encoding, const std:
 void CheckDecodedList(const TLibList& Long, const std::string& Path)
 {
     {
-        const int Fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        FUZZ_REQUIRE(Fd >= 0);
-        TBlockWriter Writer(Fd, Path);
+        TFileHandle File = CreateForWriting(Path);
+        TBlockWriter Writer(File, Path);
         WriteDecodedList(Long, Writer);
-        ::close(Fd);
+        File.Close(Path);
     }
     std::string Expected;
     for (std::size_t i = 0; i < Long.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "SafeSave.h"
 
 #include "FileMetadata.h"
+#include "Files.h"
 #include "InOutError.h"
 #include "TemporaryFile.h"
 
@@ -81,9 +82,9 @@ TTarget Resolve(const std::string& UserPath)
     throw EInOutError::FromErrno(ELOOP, UserPath);
 }
 
-void WriteTo(int Fd, const TContentWriter& Write, const std::string& Path)
+void WriteTo(const TFileHandle& File, const TContentWriter& Write, const std::string& Path)
 {
-    TBlockWriter Writer(Fd, Path);
+    TBlockWriter Writer(File, Path);
     Write(Writer);
     Writer.Flush();
 }
@@ -93,13 +94,9 @@ void WriteOpened(const std::string& Path, int Flags, const TContentWriter& Write
 {
     const int Fd = ::open(Path.c_str(), Flags | O_WRONLY | O_CLOEXEC, 0666);
     if (Fd < 0) throw EInOutError::FromErrno(errno, Path);
-    try {
-        WriteTo(Fd, Write, Path);
-    } catch (...) {
-        ::close(Fd);
-        throw;
-    }
-    if (::close(Fd) != 0) throw EInOutError::FromErrno(errno, Path);
+    TFileHandle File(Fd, true);
+    WriteTo(File, Write, Path);
+    File.Close(Path);
 }
 
 // Writes through a descriptor that stays open, so that its mode holds:
@@ -108,7 +105,7 @@ void WriteToDescriptor(const TDescriptorPath& Descriptor, const std::string& Use
 {
     if (Descriptor.Owner == ::getpid()) {
         if (::fcntl(Descriptor.Fd, F_GETFD) < 0) throw EInOutError::FromErrno(ENOENT, UserPath);
-        WriteTo(Descriptor.Fd, Write, UserPath);
+        WriteTo(TFileHandle(Descriptor.Fd, false), Write, UserPath);
         return;
     }
     // Another process's descriptor: open it again in the same mode.
@@ -143,9 +140,10 @@ void ReplaceFile(const std::string& UserPath, const std::string& Target, const s
             throw EInOutError(TInOutCode::FolderNotWritable, Error.Errno(), FolderOf(Target));
         throw;
     }
-    WriteTo(Temporary->Fd(), Write, UserPath);
-    if (Existing) CopyMetadata(Target, *Existing, Temporary->Fd(), UserPath);
-    else if (::fchmod(Temporary->Fd(), NewFileMode()) != 0) throw EInOutError::FromErrno(errno, UserPath);
+    WriteTo(Temporary->File(), Write, UserPath);
+    const int Fd = static_cast<int>(Temporary->File().Native());
+    if (Existing) CopyMetadata(Target, *Existing, Fd, UserPath);
+    else if (::fchmod(Fd, NewFileMode()) != 0) throw EInOutError::FromErrno(errno, UserPath);
     Temporary->Close();
     Temporary->RenameTo(Target);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileHandle.h"
+
 #include <string>
 
 // A temporary file beside the file it will replace, never left behind: it
@@ -16,7 +18,7 @@ public:
     TTemporaryFile(const TTemporaryFile&) = delete;
     TTemporaryFile& operator=(const TTemporaryFile&) = delete;
 
-    int Fd() const { return Descriptor; }
+    const TFileHandle& File() const { return Handle; }
     const std::string& Path() const { return FilePath; }
 
     // Flushes to the disk and closes; throws EInOutError.
@@ -27,7 +29,7 @@ public:
 private:
     std::string ErrorName;
     std::string FilePath;
-    int Descriptor = -1;
+    TFileHandle Handle;
 };
 
 // The name temporary files of Target start with.

@@ -119,8 +119,9 @@ TTemporaryFile::TTemporaryFile(const std::string& Target, std::string Name) : Er
     if (Pattern.size() >= sizeof PendingPath) throw EInOutError::FromErrno(ENAMETOOLONG, ErrorName);
     if (Pending) throw std::logic_error("one temporary file at a time");
     const TSignalsBlocked Blocked;
-    Descriptor = ::mkostemp(Pattern.data(), O_CLOEXEC);
-    if (Descriptor < 0) throw EInOutError::FromErrno(errno, ErrorName);
+    const int Fd = ::mkostemp(Pattern.data(), O_CLOEXEC);
+    if (Fd < 0) throw EInOutError::FromErrno(errno, ErrorName);
+    Handle = TFileHandle(Fd, true);
     FilePath = Pattern;
     std::memcpy(PendingPath, FilePath.c_str(), FilePath.size() + 1);
     Pending = 1;
@@ -129,7 +130,7 @@ TTemporaryFile::TTemporaryFile(const std::string& Target, std::string Name) : Er
 
 TTemporaryFile::~TTemporaryFile()
 {
-    if (Descriptor >= 0) ::close(Descriptor);
+    Handle = TFileHandle();
     const TSignalsBlocked Blocked;
     if (Pending) ::unlink(FilePath.c_str());
     Pending = 0;
@@ -138,13 +139,8 @@ TTemporaryFile::~TTemporaryFile()
 
 void TTemporaryFile::Close()
 {
-    const bool Synced = ::fsync(Descriptor) == 0;
-    const int SyncErr = errno;
-    const bool Closed = ::close(Descriptor) == 0;
-    const int CloseErr = errno;
-    Descriptor = -1;
-    if (!Synced) throw EInOutError::FromErrno(SyncErr, ErrorName);
-    if (!Closed) throw EInOutError::FromErrno(CloseErr, ErrorName);
+    if (::fsync(static_cast<int>(Handle.Native())) != 0) throw EInOutError::FromErrno(errno, ErrorName);
+    Handle.Close(ErrorName);
 }
 
 void TTemporaryFile::RenameTo(const std::string& Target)
