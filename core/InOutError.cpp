@@ -1,9 +1,8 @@
 #include "InOutError.h"
 
-#include <cerrno>
 #include <utility>
 
-std::string InOutMessage(TInOutCode Code, int Errno)
+std::string InOutMessage(TInOutCode Code, int SystemCode)
 {
     switch (Code) {
     case TInOutCode::FileNotFound: return "ﾌｧｲﾙが見つかりません";
@@ -16,39 +15,10 @@ std::string InOutMessage(TInOutCode Code, int Errno)
     case TInOutCode::FolderNotWritable: return "ﾌｫﾙﾀﾞに書き込めないため、ﾌｧｲﾙを置き換えられません";
     case TInOutCode::Other: break;
     }
-    return "I/O ｴﾗｰ (" + std::to_string(Errno) + ")";
+    return "I/O ｴﾗｰ (" + std::to_string(SystemCode) + ")";
 }
 
-EInOutError::EInOutError(TInOutCode Code, int Errno, std::string Path)
-    : std::runtime_error(InOutMessage(Code, Errno)), ErrorCode(Code), SystemErrno(Errno), FilePath(std::move(Path))
+EInOutError::EInOutError(TInOutCode Code, int SystemCode, std::string Path)
+    : std::runtime_error(InOutMessage(Code, SystemCode)), ErrorCode(Code), RawCode(SystemCode), FilePath(std::move(Path))
 {
-}
-
-namespace {
-
-TInOutCode CodeOfErrno(int Errno)
-{
-    switch (Errno) {
-    case ENOENT: return TInOutCode::FileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case EINVAL: return TInOutCode::BadFileName;
-    case EMFILE:
-    case ENFILE: return TInOutCode::TooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS: return TInOutCode::AccessDenied;
-    case EISDIR: return TInOutCode::IsAFolder;
-    case ENOSPC:
-    case EFBIG:
-    case EDQUOT: return TInOutCode::DiskFull;
-    default: return TInOutCode::Other;
-    }
-}
-
-} // namespace
-
-EInOutError EInOutError::FromErrno(int Errno, std::string Path)
-{
-    return EInOutError(CodeOfErrno(Errno), Errno, std::move(Path));
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 // What went wrong with a file. The first codes are the runtime's own
-// numbers; Other carries its meaning in the errno beside it.
+// numbers; Other carries its meaning in the system's code beside it.
 enum class TInOutCode {
     FileNotFound = 2,
     BadFileName = 3,
@@ -17,24 +17,25 @@ enum class TInOutCode {
     Other,
 };
 
-// A failed file operation: the code, the system's errno (0 when none), the
-// message and the path involved.
+// A failed file operation: the code, the system's own code (errno on
+// POSIX, GetLastError() on Windows; 0 when none), the message and the path
+// involved.
 class EInOutError : public std::runtime_error {
 public:
-    EInOutError(TInOutCode Code, int Errno, std::string Path);
+    EInOutError(TInOutCode Code, int SystemCode, std::string Path);
 
-    // From a failed system call's errno.
-    static EInOutError FromErrno(int Errno, std::string Path);
+    // From a failed system call's code; how codes map is the platform's.
+    static EInOutError FromSystem(int SystemCode, std::string Path);
 
     TInOutCode Code() const { return ErrorCode; }
-    int Errno() const { return SystemErrno; }
+    int SystemCode() const { return RawCode; }
     const std::string& Path() const { return FilePath; }
 
 private:
     TInOutCode ErrorCode;
-    int SystemErrno;
+    int RawCode;
     std::string FilePath;
 };
 
-// The message shown for an error; Other shows the errno.
-std::string InOutMessage(TInOutCode Code, int Errno);
+// The message shown for an error; Other shows the system's code.
+std::string InOutMessage(TInOutCode Code, int SystemCode);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <sys/stat.h>
 #include <thread>
@@ -96,12 +97,16 @@ TEST_F(SortCli, ReadsLineFeedListingsAndStandardInput)
     // is named as such.
     const std::string Pipe = Dir.Path("pipe");
     ASSERT_EQ(::mkfifo(Pipe.c_str(), 0600), 0);
+    // The program gives up before reading the pipe: the writer must see
+    // EPIPE rather than end the test.
+    const auto Before = std::signal(SIGPIPE, SIG_IGN);
     std::thread Writer([&] { std::ofstream(Pipe, std::ios::binary) << Crlf({A}); });
     TRunSetup Piped;
     Piped.Input = Pipe;
     Piped.TemporaryFolder = Dir.Path("no-such-folder");
     const TRunResult FromPipe = Sort({"-"}, Piped);
     Writer.join();
+    std::signal(SIGPIPE, Before);
     EXPECT_EQ(FromPipe.ExitCode, 1);
     EXPECT_EQ(FromPipe.Err, "quenteb-sort: " + Dir.Path("no-such-folder") + ": ﾌｧｲﾙが見つかりません\n");
 }

@@ -168,9 +168,9 @@ TEST(InOutError, NamesTheCodeAndKeepsTheErrnoBesideIt)
         {ELOOP, TInOutCode::Other, "I/O ｴﾗｰ (40)"},
     };
     for (const auto& Case : Cases) {
-        const EInOutError Error = EInOutError::FromErrno(Case.Errno, "p");
+        const EInOutError Error = EInOutError::FromSystem(Case.Errno, "p");
         EXPECT_EQ(Error.Code(), Case.Code) << Case.Errno;
-        EXPECT_EQ(Error.Errno(), Case.Errno);
+        EXPECT_EQ(Error.SystemCode(), Case.Errno);
         EXPECT_EQ(Error.what(), Case.Message) << Case.Errno;
     }
 }

@@ -63,5 +63,5 @@ void CopyMetadata(const std::string& OldPath, const struct stat& Old, int NewFd,
     mode_t Mode = Old.st_mode & 07777;
     if (!OwnerKept) Mode &= ~S_ISUID;
     if (!GroupKept) Mode &= ~S_ISGID;
-    if (::fchmod(NewFd, Mode) != 0) throw EInOutError::FromErrno(errno, ErrorName);
+    if (::fchmod(NewFd, Mode) != 0) throw EInOutError::FromSystem(errno, ErrorName);
 }

@@ -79,7 +79,7 @@ TTarget Resolve(const std::string& UserPath)
         const std::string Link(Target, static_cast<std::size_t>(Length));
         Path = Link.front() == '/' || Path.find('/') == std::string::npos ? Link : FolderOf(Path) + "/" + Link;
     }
-    throw EInOutError::FromErrno(ELOOP, UserPath);
+    throw EInOutError::FromSystem(ELOOP, UserPath);
 }
 
 void WriteTo(const TFileHandle& File, const TContentWriter& Write, const std::string& Path)
@@ -93,7 +93,7 @@ void WriteTo(const TFileHandle& File, const TContentWriter& Write, const std::st
 void WriteOpened(const std::string& Path, int Flags, const TContentWriter& Write)
 {
     const int Fd = ::open(Path.c_str(), Flags | O_WRONLY | O_CLOEXEC, 0666);
-    if (Fd < 0) throw EInOutError::FromErrno(errno, Path);
+    if (Fd < 0) throw EInOutError::FromSystem(errno, Path);
     TFileHandle File(Fd, true);
     WriteTo(File, Write, Path);
     File.Close(Path);
@@ -104,7 +104,7 @@ void WriteOpened(const std::string& Path, int Flags, const TContentWriter& Write
 void WriteToDescriptor(const TDescriptorPath& Descriptor, const std::string& UserPath, const TContentWriter& Write)
 {
     if (Descriptor.Owner == ::getpid()) {
-        if (::fcntl(Descriptor.Fd, F_GETFD) < 0) throw EInOutError::FromErrno(ENOENT, UserPath);
+        if (::fcntl(Descriptor.Fd, F_GETFD) < 0) throw EInOutError::FromSystem(ENOENT, UserPath);
         WriteTo(TFileHandle(Descriptor.Fd, false), Write, UserPath);
         return;
     }
@@ -137,13 +137,13 @@ void ReplaceFile(const std::string& UserPath, const std::string& Target, const s
     } catch (const EInOutError& Error) {
         // The file may be writable while its folder is not: say which.
         if (Existing && Error.Code() == TInOutCode::AccessDenied)
-            throw EInOutError(TInOutCode::FolderNotWritable, Error.Errno(), FolderOf(Target));
+            throw EInOutError(TInOutCode::FolderNotWritable, Error.SystemCode(), FolderOf(Target));
         throw;
     }
     WriteTo(Temporary->File(), Write, UserPath);
     const int Fd = static_cast<int>(Temporary->File().Native());
     if (Existing) CopyMetadata(Target, *Existing, Fd, UserPath);
-    else if (::fchmod(Fd, NewFileMode()) != 0) throw EInOutError::FromErrno(errno, UserPath);
+    else if (::fchmod(Fd, NewFileMode()) != 0) throw EInOutError::FromSystem(errno, UserPath);
     Temporary->Close();
     Temporary->RenameTo(Target);
 }
@@ -159,7 +159,7 @@ void SaveSafely(const std::string& Path, const TContentWriter& Write)
     }
     struct stat Info;
     const bool Exists = ::stat(Target.Path.c_str(), &Info) == 0;
-    if (!Exists && errno == ELOOP) throw EInOutError::FromErrno(ELOOP, Path);
+    if (!Exists && errno == ELOOP) throw EInOutError::FromSystem(ELOOP, Path);
     if (Exists && !S_ISREG(Info.st_mode)) {
         if (S_ISDIR(Info.st_mode)) throw EInOutError(TInOutCode::IsAFolder, EISDIR, Path);
         // A pipe or a device cannot be replaced by renaming; write to it.
@@ -169,6 +169,6 @@ void SaveSafely(const std::string& Path, const TContentWriter& Write)
     // A file the user may not write is not replaced just because its folder
     // is writable, as cp would not; root keeps root's rights.
     if (Exists && ::faccessat(AT_FDCWD, Target.Path.c_str(), W_OK, AT_EACCESS) != 0)
-        throw EInOutError::FromErrno(errno, Path);
+        throw EInOutError::FromSystem(errno, Path);
     ReplaceFile(Path, Target.Path, Exists ? &Info : nullptr, Write);
 }

@@ -116,11 +116,11 @@ void RemoveStaleTemporaries(const std::string& Target)
 TTemporaryFile::TTemporaryFile(const std::string& Target, std::string Name) : ErrorName(std::move(Name))
 {
     std::string Pattern = TemporaryPrefix(Target) + std::string(RandomPart);
-    if (Pattern.size() >= sizeof PendingPath) throw EInOutError::FromErrno(ENAMETOOLONG, ErrorName);
+    if (Pattern.size() >= sizeof PendingPath) throw EInOutError::FromSystem(ENAMETOOLONG, ErrorName);
     if (Pending) throw std::logic_error("one temporary file at a time");
     const TSignalsBlocked Blocked;
     const int Fd = ::mkostemp(Pattern.data(), O_CLOEXEC);
-    if (Fd < 0) throw EInOutError::FromErrno(errno, ErrorName);
+    if (Fd < 0) throw EInOutError::FromSystem(errno, ErrorName);
     Handle = TFileHandle(Fd, true);
     FilePath = Pattern;
     std::memcpy(PendingPath, FilePath.c_str(), FilePath.size() + 1);
@@ -139,13 +139,13 @@ TTemporaryFile::~TTemporaryFile()
 
 void TTemporaryFile::Close()
 {
-    if (::fsync(static_cast<int>(Handle.Native())) != 0) throw EInOutError::FromErrno(errno, ErrorName);
+    if (::fsync(static_cast<int>(Handle.Native())) != 0) throw EInOutError::FromSystem(errno, ErrorName);
     Handle.Close(ErrorName);
 }
 
 void TTemporaryFile::RenameTo(const std::string& Target)
 {
     const TSignalsBlocked Blocked;
-    if (::rename(FilePath.c_str(), Target.c_str()) != 0) throw EInOutError::FromErrno(errno, ErrorName);
+    if (::rename(FilePath.c_str(), Target.c_str()) != 0) throw EInOutError::FromSystem(errno, ErrorName);
     Pending = 0;
 }

@@ -1,0 +1,33 @@
+#include "InOutError.h"
+
+#include <cerrno>
+#include <utility>
+
+namespace {
+
+TInOutCode CodeOfErrno(int Errno)
+{
+    switch (Errno) {
+    case ENOENT: return TInOutCode::FileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL: return TInOutCode::BadFileName;
+    case EMFILE:
+    case ENFILE: return TInOutCode::TooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS: return TInOutCode::AccessDenied;
+    case EISDIR: return TInOutCode::IsAFolder;
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return TInOutCode::DiskFull;
+    default: return TInOutCode::Other;
+    }
+}
+
+} // namespace
+
+EInOutError EInOutError::FromSystem(int Errno, std::string Path)
+{
+    return EInOutError(CodeOfErrno(Errno), Errno, std::move(Path));
+}
