@@ -1,14 +1,23 @@
 #include "Messages.h"
 #include "Options.h"
+#include "Process.h"
 #include "SortCommand.h"
 #include "Version.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
+    UseBinaryStandardStreams();
+    std::vector<std::string> Arguments = ProgramArguments(argc, argv);
+    std::vector<char*> Words;
+    for (std::string& Argument : Arguments) Words.push_back(Argument.data());
+    Words.push_back(nullptr);
+
     std::string Error;
-    const auto Options = ParseOptions(argc, argv, Error);
+    const auto Options = ParseOptions(static_cast<int>(Arguments.size()), Words.data(), Error);
     if (!Options) {
         std::fprintf(stderr, "quenteb-sort: %s\nTry 'quenteb-sort --help' for more information.\n",
                      DisplayPath(Error).c_str());

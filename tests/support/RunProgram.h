@@ -2,14 +2,16 @@
 
 #include "TempDir.h"
 
-#include <csignal>
-#include <fcntl.h>
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
+
+#ifdef _WIN32
+inline const std::string NullDevice = "NUL";
+#else
+inline const std::string NullDevice = "/dev/null";
+#endif
 
 struct TRunResult {
     int ExitCode = -1;  // 128 + the signal when killed by one
@@ -20,69 +22,22 @@ struct TRunResult {
 // How the program's standard streams and limits are set up; by default it
 // reads nothing and its output and errors are caught whole.
 struct TRunSetup {
-    std::string Input = "/dev/null";
+    std::string Input = NullDevice;
     bool CloseInput = false;                // started with standard input closed
-    std::optional<std::string> TemporaryFolder;  // TMPDIR for the program
+    std::optional<std::string> TemporaryFolder;  // TMPDIR for the program (POSIX only)
     std::optional<std::string> OutputFile;  // written there instead of caught
     bool AppendOutput = false;              // OutputFile opened as ">>" does
     bool CloseOutput = false;               // started with standard output closed
-    bool OutputToClosedPipe = false;        // a pipe whose reader has gone
-    std::optional<rlim_t> FileSizeLimit;
-    bool IgnoreSigpipe = false;
-    std::optional<uid_t> User;             // runs as this user (needs root)
+    bool OutputToClosedPipe = false;        // a pipe whose reader has gone (POSIX only)
+    std::optional<std::uint64_t> FileSizeLimit;  // POSIX only
+    bool IgnoreSigpipe = false;             // POSIX only
+    std::optional<unsigned> User;          // runs as this user (needs root; POSIX only)
 };
 
-// Runs a program with arguments in a child set up as asked.
-inline TRunResult RunProgram(const std::string& Program, const std::vector<std::string>& Args, const TRunSetup& Setup = {})
-{
-    TTempDir Dir;
-    const std::string OutPath = Setup.OutputFile.value_or(Dir.Path("out"));
-    int Pipe[2] = {-1, -1};
-    if (Setup.OutputToClosedPipe && ::pipe(Pipe) != 0) return {};
-
-    std::vector<char*> Argv{const_cast<char*>(Program.c_str())};
-    for (const std::string& Arg : Args) Argv.push_back(const_cast<char*>(Arg.c_str()));
-    Argv.push_back(nullptr);
-
-    const pid_t Child = ::fork();
-    if (Child == 0) {
-        const auto Reopen = [](int Fd, const std::string& Path, int Flags) {
-            const int Opened = ::open(Path.c_str(), Flags, 0600);
-            if (Opened < 0 || ::dup2(Opened, Fd) < 0) ::_exit(126);
-            ::close(Opened);
-        };
-        if (Setup.CloseInput) ::close(0);
-        else Reopen(0, Setup.Input, O_RDONLY);
-        if (Setup.TemporaryFolder) ::setenv("TMPDIR", Setup.TemporaryFolder->c_str(), 1);
-        Reopen(2, Dir.Path("err"), O_WRONLY | O_CREAT | O_TRUNC);
-        if (Setup.CloseOutput) {
-            ::close(1);
-        } else if (Setup.OutputToClosedPipe) {
-            ::dup2(Pipe[1], 1);
-            ::close(Pipe[0]);
-            ::close(Pipe[1]);
-        } else {
-            Reopen(1, OutPath, O_WRONLY | O_CREAT | (Setup.AppendOutput ? O_APPEND : O_TRUNC));
-        }
-        if (Setup.IgnoreSigpipe) std::signal(SIGPIPE, SIG_IGN);
-        if (Setup.FileSizeLimit) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit Limit{*Setup.FileSizeLimit, *Setup.FileSizeLimit};
-            ::setrlimit(RLIMIT_FSIZE, &Limit);
-        }
-        if (Setup.User && (::setgid(*Setup.User) != 0 || ::setuid(*Setup.User) != 0)) ::_exit(125);
-        ::execv(Program.c_str(), Argv.data());
-        ::_exit(127);
-    }
-    if (Setup.OutputToClosedPipe) {
-        ::close(Pipe[0]);  // the reader goes before the program writes
-        ::close(Pipe[1]);
-    }
-    TRunResult Result;
-    int Status = 0;
-    if (Child > 0 && ::waitpid(Child, &Status, 0) == Child)
-        Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
-    if (!Setup.OutputFile) Result.Out = Dir.Read("out");
-    Result.Err = Dir.Read("err");
-    return Result;
-}
+// Runs a program with arguments in a child set up as asked: fork and exec
+// on POSIX, CreateProcessW on Windows.
+#ifdef _WIN32
+#include "RunProgramWindows.h"
+#else
+#include "RunProgramPosix.h"
+#endif

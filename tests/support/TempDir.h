@@ -1,30 +1,51 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <fstream>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+
+// Paths in tests are UTF-8 strings, as the core takes them; on Windows a
+// std::string path would be read in the ANSI code page instead.
+inline std::filesystem::path FromUtf8(std::string_view Utf8)
+{
+    return std::filesystem::path(std::u8string(Utf8.begin(), Utf8.end()));
+}
+
+inline std::string ToUtf8(const std::filesystem::path& Path)
+{
+    const std::u8string Text = Path.u8string();
+    return {Text.begin(), Text.end()};
+}
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class TTempDir {
 public:
     TTempDir()
     {
-        std::string Pattern = (std::filesystem::temp_directory_path() / "quenteb-test-XXXXXX").string();
-        if (!::mkdtemp(Pattern.data())) throw std::runtime_error("mkdtemp failed");
-        Root = Pattern;
+        std::random_device Seed;
+        std::mt19937_64 Random(Seed());
+        for (int Attempt = 0; Attempt < 100; ++Attempt) {
+            Root = std::filesystem::temp_directory_path() / ("quenteb-test-" + std::to_string(Random() % 1000000000));
+            if (std::filesystem::create_directory(Root)) return;
+        }
+        throw std::runtime_error("no fresh temporary folder");
     }
-    ~TTempDir() { std::filesystem::remove_all(Root); }
+    ~TTempDir()
+    {
+        std::error_code Ignored;
+        std::filesystem::remove_all(Root, Ignored);
+    }
     TTempDir(const TTempDir&) = delete;
     TTempDir& operator=(const TTempDir&) = delete;
 
-    std::string Path(std::string_view Name) const { return (Root / Name).string(); }
+    std::string Path(std::string_view Name) const { return ToUtf8(Root / FromUtf8(Name)); }
 
     std::string Write(std::string_view Name, std::string_view Bytes) const
     {
-        std::ofstream(Path(Name), std::ios::binary) << Bytes;
+        std::ofstream(FromUtf8(Path(Name)), std::ios::binary) << Bytes;
         return Path(Name);
     }
 
@@ -32,7 +53,7 @@ public:
 
     static std::string ReadFile(const std::string& FilePath)
     {
-        std::ifstream In(FilePath, std::ios::binary);
+        std::ifstream In(FromUtf8(FilePath), std::ios::binary);
         return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
     }
 

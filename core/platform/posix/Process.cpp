@@ -1,0 +1,5 @@
+#include "Process.h"
+
+std::vector<std::string> ProgramArguments(int Argc, char** Argv) { return {Argv, Argv + Argc}; }
+
+void UseBinaryStandardStreams() {}

@@ -1,0 +1,33 @@
+#include "InOutError.h"
+
+#include <utility>
+#include <windows.h>
+
+namespace {
+
+TInOutCode CodeOfWindowsError(int Code)
+{
+    switch (Code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return TInOutCode::FileNotFound;
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY:
+    case ERROR_FILENAME_EXCED_RANGE: return TInOutCode::BadFileName;
+    case ERROR_TOO_MANY_OPEN_FILES: return TInOutCode::TooManyOpenFiles;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return TInOutCode::AccessDenied;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return TInOutCode::DiskFull;
+    default: return TInOutCode::Other;
+    }
+}
+
+} // namespace
+
+EInOutError EInOutError::FromSystem(int Code, std::string Path)
+{
+    return EInOutError(CodeOfWindowsError(Code), Code, std::move(Path));
+}

@@ -1,0 +1,62 @@
+// quenteb-sort's contact with the operating system, checked the same way on
+// Linux and on Windows.
+
+#include "EntryLine.h"
+#include "RunProgram.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TRunResult Sort(const std::vector<std::string>& Args, const TRunSetup& Setup = {})
+{
+    return RunProgram(QUENTEB_SORT, Args, Setup);
+}
+
+const std::vector<std::string> Entries{EntryLine(1, "A", 10, 5), EntryLine(2, "B", 20, 9)};
+
+TEST(PlatformCli, WritesStandardOutputByteForByte)
+{
+    // Text mode would write CR CR LF for each line end and LF as CR LF.
+    TTempDir Dir;
+    const std::string Path = Dir.Write("list.txt", Crlf(Entries));
+    const TRunResult Listing = Sort({"-k", "No", "-a", Path});
+    EXPECT_EQ(Listing.ExitCode, 0);
+    EXPECT_EQ(Listing.Out, Crlf(Entries));
+    EXPECT_EQ(Sort({"--figures", Path}).Out, "ﾃﾞｰﾀ数\t2\nByte合計\t30\nRef合計\t14\nByte平均\t15\nRef平均\t7\n");
+}
+
+TEST(PlatformCli, ReadsStandardInputAndNamesOutsideTheAnsiCodePage)
+{
+    TTempDir Dir;
+    const std::string Path = Dir.Write("Ω한 一覧.txt", Crlf(Entries));
+    const std::string Saved = Dir.Path("整列 Ω한.txt");
+    const TRunResult Run = Sort({"-k", "Ref", "-o", Saved, Path});
+    EXPECT_EQ(Run.ExitCode, 0) << Run.Err;
+    EXPECT_EQ(TTempDir::ReadFile(Saved), Crlf({Entries[1], Entries[0]}));
+
+    TRunSetup FromFile;
+    FromFile.Input = Path;
+    EXPECT_EQ(Sort({"-k", "Ref"}, FromFile).Out, Crlf({Entries[1], Entries[0]}));
+
+    const TRunResult Missing = Sort({Dir.Path("無い Ω.txt")});
+    EXPECT_EQ(Missing.ExitCode, 1);
+    EXPECT_EQ(Missing.Err, "quenteb-sort: " + Dir.Path("無い Ω.txt") + ": ﾌｧｲﾙが見つかりません\n");
+}
+
+TEST(PlatformCli, AFailedWriteToStandardOutputIsExitOne)
+{
+    TTempDir Dir;
+    const std::string Path = Dir.Write("list.txt", Crlf(Entries));
+    TRunSetup Closed;
+    Closed.CloseOutput = true;
+    const TRunResult Run = Sort({Path}, Closed);
+    EXPECT_EQ(Run.ExitCode, 1);
+    EXPECT_EQ(Run.Err.rfind("quenteb-sort: standard output: ", 0), 0u) << Run.Err;
+}
+
+} // namespace
