@@ -1,6 +1,7 @@
 // Load, sort and list a full library of 10,000 entries (about 1 MB).
 #include "Library.h"
 #include "Listing.h"
+#include "Search.h"
 #include "Sorting.h"
 
 #include <benchmark/benchmark.h>
@@ -75,6 +76,32 @@ void BM_ListAndTotals(benchmark::State& State)
     }
 }
 BENCHMARK(BM_ListAndTotals)->Unit(benchmark::kMillisecond);
+
+// Folding every entry when a library is read.
+void BM_BuildSearchIndex(benchmark::State& State)
+{
+    const TLoadResult Loaded = LoadLibrary({GeneratedListing()});
+    for (auto _ : State) {
+        const TSearchIndex Index(Loaded.Library->LibList);
+        benchmark::DoNotOptimize(&Index);
+    }
+}
+BENCHMARK(BM_BuildSearchIndex)->Unit(benchmark::kMillisecond);
+
+// Narrowing the whole library after a keystroke: a word every entry holds,
+// two words a few hold, and a word none holds.
+void BM_Find(benchmark::State& State)
+{
+    static const char* const Queries[] = {"title", "\xEF\xBD\xBF\xEF\xBD\xB0\xEF\xBE\x84 0000123", "nowhere"};  // ｿｰﾄ
+    const TLoadResult Loaded = LoadLibrary({GeneratedListing()});
+    const TSearchIndex Index(Loaded.Library->LibList);
+    const char* const Query = Queries[State.range(0)];
+    for (auto _ : State) {
+        const TLibList Found = Index.Find(Loaded.Library->LibList, Query);
+        benchmark::DoNotOptimize(Found.data());
+    }
+}
+BENCHMARK(BM_Find)->DenseRange(0, 2)->ArgName("query")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,0 +1,79 @@
+#include "EntryLine.h"
+#include "LibraryOf.h"
+#include "Search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The entry numbers, in list order, separated by spaces.
+std::string Numbers(const TLibList& LibList)
+{
+    std::string Text;
+    for (const TLibRecord* Record : LibList) Text += (Text.empty() ? "" : " ") + std::to_string(Record->No);
+    return Text;
+}
+
+const std::vector<std::string> Lines = {
+    EntryLine(1, "QSORT", 10, 1, "QSORT   .LZH", "\xB8\xB2\xAF\xB8\xBF\xB0\xC4 Quick sort"),  // ｸｲｯｸｿｰﾄ
+    // ＧＡＭＥ　インベーダー
+    EntryLine(2, "GAME01", 10, 1, "INVADER.LZH",
+              "\x82\x66\x82\x60\x82\x6C\x82\x64\x81\x40\x83\x43\x83\x93\x83\x78\x81\x5B\x83\x5F\x81\x5B"),
+    // The title runs on past its column.
+    EntryLine(3, "TOOL", 10, 1, "README", std::string(30, '-') + "LONGTAIL"),
+    // Fields that fill their columns end to end.
+    EntryLine(4, "ABCDEFGH", 10, 1, "IJKLMNOP.LZH", "QRS"),
+};
+
+TEST(Search, FindsEntriesHoldingEveryWordInOneOfTheirFields)
+{
+    const struct {
+        std::string Query;
+        std::string Found;
+    } Cases[] = {
+        {"", "1 2 3 4"},
+        {" \xE3\x80\x80 ", "1 2 3 4"},      // spaces only
+        {"qsort.lzh", "1"},                  // the name without its padding
+        {"QSORT   .LZH", "1"},               // the padding typed: two words
+        {"QsOrT", "1"},
+        {"\xE3\x81\x8F\xE3\x81\x84\xE3\x81\xA3\xE3\x81\x8F", "1"},  // くいっく
+        {"\xE3\x82\xAF\xE3\x82\xA4\xE3\x83\x83\xE3\x82\xAF", "1"},  // クイック
+        {"\xEF\xBD\xBF\xEF\xBD\xB0\xEF\xBE\x84", "1"},              // ｿｰﾄ
+        {"game \xE3\x81\x84\xE3\x82\x93\xE3\x81\xB9", "2"},         // game いんべ
+        {"\xEF\xBD\x87\xEF\xBD\x81\xEF\xBD\x8D\xEF\xBD\x85\xE3\x80\x80invader", "2"},  // ｇａｍｅ　invader
+        {"\xEF\xBE\x8D\xEF\xBE\x9E\xEF\xBD\xB0\xEF\xBE\x80\xEF\xBE\x9E", "2"},       // ﾍﾞｰﾀﾞ
+        {"\xE3\x83\x98\xE3\x83\xBC", ""},  // ヘー: ヘ is not ベ
+        {"longtail", "3"},
+        {"lzh", "1 2 4"},
+        {"tool lzh", ""},
+        {"gh", "4"},
+        {"ij", "4"},
+        {"ghij", ""},   // across ID and file name
+        {"lzhqrs", ""}, // across file name and title
+    };
+    const auto Library = LibraryOf(Lines);
+    const TSearchIndex Index(Library->LibList);
+    for (const auto& Case : Cases) EXPECT_EQ(Numbers(Index.Find(Library->LibList, Case.Query)), Case.Found) << Case.Query;
+}
+
+TEST(Search, KeepsTheOrderItIsGiven)
+{
+    const auto Library = LibraryOf(Lines);
+    const TSearchIndex Index(Library->LibList);
+    const TLibList Order(Library->LibList.rbegin(), Library->LibList.rend());
+    EXPECT_EQ(Numbers(Index.Find(Order, "lzh")), "4 2 1");
+    EXPECT_EQ(Numbers(Index.Find(Order, "")), "4 3 2 1");
+}
+
+TEST(Search, AnEntryTheIndexWasNotBuiltFromMatchesNoWord)
+{
+    const auto Library = LibraryOf(Lines);
+    const TSearchIndex Index(TLibList(Library->LibList.begin(), Library->LibList.begin() + 2));
+    EXPECT_EQ(Numbers(Index.Find(Library->LibList, "lzh")), "1 2");
+    EXPECT_EQ(Numbers(TSearchIndex().Find(Library->LibList, "lzh")), "");
+}
+
+} // namespace
