@@ -50,11 +50,12 @@ TSearchIndex::TSearchIndex(const TLibList& Entries)
     this->Entries.reserve(Entries.size());
     for (const TLibRecord* Record : Entries) {
         TFolded Entry{static_cast<std::uint32_t>(Text.size()), {}};
-        const std::string Fields[] = {FoldedShiftJis(Record->ID()), FoldedShiftJis(UnpaddedFileName(Record->FileName())),
-                                      FoldedShiftJis(Title(*Record))};
+        const std::string FileName = UnpaddedFileName(Record->FileName());
+        const std::string_view Fields[] = {Record->ID(), FileName, Title(*Record)};
         for (int i = 0; i < 3; ++i) {
-            Entry.Lengths[i] = static_cast<std::uint16_t>(Fields[i].size());
-            Text += Fields[i];
+            const std::size_t Begin = Text.size();
+            AppendFoldedShiftJis(Text, Fields[i]);
+            Entry.Lengths[i] = static_cast<std::uint16_t>(Text.size() - Begin);
         }
         this->Entries.emplace(Record, Entry);
     }

@@ -108,17 +108,34 @@ char32_t CaseAndKanaFolded(char32_t c)
     return c;
 }
 
+bool IsAscii(std::string_view Text)
+{
+    return std::all_of(Text.begin(), Text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
 void AppendFolded(std::string& Folded, std::string_view Utf8)
 {
-    std::u32string Compatible;
+    if (IsAscii(Utf8)) {
+        const std::size_t Begin = Folded.size();
+        Folded += Utf8;
+        std::transform(Folded.begin() + static_cast<std::ptrdiff_t>(Begin), Folded.end(), Folded.begin() + static_cast<std::ptrdiff_t>(Begin),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; });
+        return;
+    }
+    // Reused between calls: folding a library calls this for every field.
+    thread_local std::u32string Compatible;
+    Compatible.clear();
+    bool Marks = false;
     while (!Utf8.empty()) {
         const TUtf8Character Character = FirstUtf8Character(Utf8);
         AppendCompatible(Compatible, Character.Value);
+        Marks = Marks || CombiningClass(Compatible.back()) != 0;
         Utf8.remove_prefix(Character.Length);
     }
-    OrderAndJoinMarks(Compatible);
+    if (Marks) OrderAndJoinMarks(Compatible);
+    Folded.reserve(Folded.size() + Compatible.size() * 3);
     for (const char32_t c : Compatible) AppendUtf8(Folded, CaseAndKanaFolded(c));
 }
 
@@ -129,4 +146,17 @@ std::string Folded(std::string_view Utf8)
     return Text;
 }
 
-std::string FoldedShiftJis(std::string_view Bytes) { return Folded(DecodeShiftJis(Bytes)); }
+void AppendFoldedShiftJis(std::string& Folded, std::string_view Bytes)
+{
+    thread_local std::string Decoded;
+    Decoded.clear();
+    AppendShiftJisAsUtf8(Decoded, Bytes);
+    AppendFolded(Folded, Decoded);
+}
+
+std::string FoldedShiftJis(std::string_view Bytes)
+{
+    std::string Text;
+    AppendFoldedShiftJis(Text, Bytes);
+    return Text;
+}

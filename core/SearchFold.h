@@ -16,5 +16,7 @@ void AppendFolded(std::string& Folded, std::string_view Utf8);
 
 std::string Folded(std::string_view Utf8);
 
-// Listing bytes (Shift-JIS, decoded as they are shown) folded.
+// The same for listing bytes (Shift-JIS, decoded as they are shown).
+void AppendFoldedShiftJis(std::string& Folded, std::string_view Bytes);
+
 std::string FoldedShiftJis(std::string_view Bytes);
