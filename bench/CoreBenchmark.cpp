@@ -64,7 +64,7 @@ void BM_Sort(benchmark::State& State)
         benchmark::DoNotOptimize(List.data());
     }
 }
-BENCHMARK(BM_Sort)->DenseRange(0, 4)->ArgName("key")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sort)->DenseRange(0, 6)->ArgName("key")->Unit(benchmark::kMillisecond);
 
 void BM_ListAndTotals(benchmark::State& State)
 {

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +36,7 @@ TEST(Sort, OrdersByEveryKeyInBothDirections)
         {TSortKey::Ref, "DACB"},
         {TSortKey::ID, "BDAC"},        // '1' < 'Z' < 'b' < 0xB1
         {TSortKey::FileName, "DABC"},  // '5' < 'Z' < 'a' < 0x8A
+        {TSortKey::SoftName, "ABCD"},
     };
     for (const auto& Case : Cases) {
         auto Library = LibraryOf(Lines);
@@ -76,6 +78,13 @@ TEST(Sort, TextKeysOrderByTheWholeFieldAndKeepThePreviousOrderOfEqualFields)
          {Named(1, "BASIC.LZH"), Named(2, "BACKUP.LZH"), Named(3, "AB", 41), Named(4, "", 36),
           Named(5, "\x8A\xBF.LZH"), Named(6, "AB"), Named(7, "BASIC.LZH")},
          "4362175", "5172634"},
+        // Titles are compared in their column only; an entry whose line ends
+        // before it has an empty one.
+        {TSortKey::SoftName,
+         {EntryLine(1, "ID", 10, 1, "F", "ABC"), EntryLine(2, "ID", 10, 1, "F", "AB"), EntryLine(3, "ID", 10, 1, "F", "\xB1"),
+          EntryLine(4, "ID", 10, 1, "F", "abc"), EntryLine(5, "ID", 10, 1, "F", std::string(30, 'T') + "Z"),
+          EntryLine(6, "ID", 10, 1, "F", std::string(30, 'T') + "A"), EntryLine(7, "ID", 10, 1, "F", "")},
+         "7215643", "3456127"},
     };
     for (const auto& Case : Cases) {
         auto Library = LibraryOf(Case.Lines);
@@ -84,6 +93,34 @@ TEST(Sort, TextKeysOrderByTheWholeFieldAndKeepThePreviousOrderOfEqualFields)
         Library = LibraryOf(Case.Lines);
         Sort(Library->LibList, Case.Key, TSortOrder::Ascending);
         EXPECT_EQ(Numbers(Library->LibList), Case.Ascending) << static_cast<int>(Case.Key);
+    }
+}
+
+TEST(Sort, DatesReadAsYearsFrom1970To2069AndUnreadableDatesComeLastInTheirPreviousOrder)
+{
+    const std::vector<std::pair<std::string, std::string>> Dates = {
+        {"A", "91/04/12"}, {"B", "05/01/01"}, {"C", ""},         {"D", "70/01/01"}, {"E", "69/12/31"},
+        {"F", "91/4/12"},  {"G", "91/04/12"}, {"H", "99/13/01"}, {"I", "00/00/10"}, {"J", "91/04/32"},
+        {"K", "00/01/31"}, {"L", "91-04-12"}, {"M", "99/12/31"}, {"N", "00/01/00"},
+    };
+    std::vector<std::string> Lines;
+    for (const auto& [Title, Date] : Dates) Lines.push_back(EntryLine(1, "ID", 10, 1, "F", Title, Date));
+    const struct {
+        TSortOrder Order;
+        bool TitlesDescendingFirst;
+        std::string Expected;
+    } Cases[] = {
+        {TSortOrder::Ascending, false, "DAGMKBE" "CFHIJLN"},
+        {TSortOrder::Descending, false, "EBKMAGD" "CFHIJLN"},
+        // Equal dates and unreadable ones keep the order of the sort before.
+        {TSortOrder::Ascending, true, "DGAMKBE" "NLJIHFC"},
+        {TSortOrder::Descending, true, "EBKMGAD" "NLJIHFC"},
+    };
+    for (const auto& Case : Cases) {
+        auto Library = LibraryOf(Lines);
+        if (Case.TitlesDescendingFirst) Sort(Library->LibList, TSortKey::SoftName, TSortOrder::Descending);
+        Sort(Library->LibList, TSortKey::Date, Case.Order);
+        EXPECT_EQ(Order(Library->LibList), Case.Expected) << static_cast<int>(Case.Order) << Case.TitlesDescendingFirst;
     }
 }
 

@@ -6,10 +6,13 @@
 #include "Sorting.h"
 
 #include <algorithm>
+#include <cctype>
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -55,10 +58,39 @@ inline constexpr TOrdering Orderings[] = {
     {TSortKey::ID, TSortOrder::Ascending, CompareIDAsc},
     {TSortKey::FileName, TSortOrder::Descending, CompareFileNameDesc},
     {TSortKey::FileName, TSortOrder::Ascending, CompareFileNameAsc},
+    {TSortKey::Date, TSortOrder::Descending, CompareDateDesc},
+    {TSortKey::Date, TSortOrder::Ascending, CompareDateAsc},
+    {TSortKey::SoftName, TSortOrder::Descending, CompareSoftNameDesc},
+    {TSortKey::SoftName, TSortOrder::Ascending, CompareSoftNameAsc},
 };
 
+// A Date column as (year, month, day) when it reads as YY/MM/DD with a
+// possible month and day, years 70 to 99 in the 1900s and 00 to 69 in the
+// 2000s; empty otherwise.
+inline std::optional<std::tuple<int, int, int>> ReadableDate(std::string_view Column)
+{
+    const auto Digits = [&](std::size_t At) -> std::optional<int> {
+        if (!std::isdigit(static_cast<unsigned char>(Column[At])) || !std::isdigit(static_cast<unsigned char>(Column[At + 1])))
+            return std::nullopt;
+        return std::stoi(std::string(Column.substr(At, 2)));
+    };
+    if (Column.size() != 8 || Column[2] != '/' || Column[5] != '/') return std::nullopt;
+    const auto Year = Digits(0), Month = Digits(3), Day = Digits(6);
+    if (!Year || !Month || !Day || *Month < 1 || *Month > 12 || *Day < 1 || *Day > 31) return std::nullopt;
+    return std::tuple(*Year < 70 ? 2000 + *Year : 1900 + *Year, *Month, *Day);
+}
+
+// Dates in the direction asked, unreadable ones after them both ways.
+inline std::strong_ordering DateOrder(std::string_view a, std::string_view b, TSortOrder Order)
+{
+    const auto DateA = ReadableDate(a), DateB = ReadableDate(b);
+    if (!DateA || !DateB) return DateB.has_value() <=> DateA.has_value();
+    return Order == TSortOrder::Ascending ? *DateA <=> *DateB : *DateB <=> *DateA;
+}
+
 // The key compared on its own terms: numbers as 64-bit values, text as
-// unsigned bytes (char_traits<char> compares so), descending reversed.
+// unsigned bytes (char_traits<char> compares so), descending reversed;
+// dates as above.
 inline std::strong_ordering KeyOrder(const TLibRecord& a, const TLibRecord& b, const TOrdering& Ordering)
 {
     std::strong_ordering Ascending = std::strong_ordering::equal;
@@ -68,6 +100,8 @@ inline std::strong_ordering KeyOrder(const TLibRecord& a, const TLibRecord& b, c
     case TSortKey::Ref: Ascending = std::int64_t{a.Ref} <=> std::int64_t{b.Ref}; break;
     case TSortKey::ID: Ascending = a.ID().compare(b.ID()) <=> 0; break;
     case TSortKey::FileName: Ascending = a.FileName().compare(b.FileName()) <=> 0; break;
+    case TSortKey::SoftName: Ascending = a.SoftName().compare(b.SoftName()) <=> 0; break;
+    case TSortKey::Date: return DateOrder(a.Date(), b.Date(), Ordering.Order);
     }
     return Ordering.Order == TSortOrder::Ascending ? Ascending : 0 <=> Ascending;
 }
