@@ -12,9 +12,13 @@ const char* const UsageText =
     "descending) and writes the sorted listing to standard output. With no FILE,\n"
     "or when FILE is -, reads standard input.\n"
     "\n"
-    "  -k, --key=KEY      sort by No, Byte, Ref, ID or FileName (any case)\n"
+    "  -k, --key=KEY      sort by No, Byte, Ref, ID, FileName, Date or SoftName\n"
+    "                     (any case)\n"
     "  -a, --ascending    ascending order\n"
     "  -d, --descending   descending order (the default)\n"
+    "      --find=TEXT    keep only the entries that hold every word of TEXT in\n"
+    "                     their ID, file name or title, whether in capital or small,\n"
+    "                     full-width or half-width letters, katakana or hiragana\n"
     "  -o, --output=PATH  save the sorted listing to PATH instead of writing it\n"
     "                     to standard output\n"
     "      --list         write the numbered list instead, in UTF-8\n"
@@ -33,12 +37,13 @@ const char* const UsageText =
 
 namespace {
 
-enum LongOnly { OptList = 256, OptFigures, OptCsv, OptVersion, OptEncoding, OptOutputEncoding };
+enum LongOnly { OptList = 256, OptFigures, OptCsv, OptVersion, OptEncoding, OptOutputEncoding, OptFind };
 
 constexpr option LongOptions[] = {
     {"key", required_argument, nullptr, 'k'},
     {"ascending", no_argument, nullptr, 'a'},
     {"descending", no_argument, nullptr, 'd'},
+    {"find", required_argument, nullptr, OptFind},
     {"output", required_argument, nullptr, 'o'},
     {"list", no_argument, nullptr, OptList},
     {"figures", no_argument, nullptr, OptFigures},
@@ -53,12 +58,14 @@ constexpr option LongOptions[] = {
 std::optional<TSortKey> KeyNamed(std::string Name)
 {
     std::transform(Name.begin(), Name.end(), Name.begin(), [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
-    static const std::array<std::pair<std::string_view, TSortKey>, 5> Keys{{
+    static const std::array<std::pair<std::string_view, TSortKey>, 7> Keys{{
         {"no", TSortKey::No},
         {"byte", TSortKey::Byte},
         {"ref", TSortKey::Ref},
         {"id", TSortKey::ID},
         {"filename", TSortKey::FileName},
+        {"date", TSortKey::Date},
+        {"softname", TSortKey::SoftName},
     }};
     for (const auto& [KeyName, Key] : Keys)
         if (Name == KeyName) return Key;
@@ -96,11 +103,12 @@ std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Err
                 Options.Key = *Key;
                 break;
             }
-            Error = "invalid key '" + std::string(optarg) + "' (No, Byte, Ref, ID or FileName)";
+            Error = "invalid key '" + std::string(optarg) + "' (No, Byte, Ref, ID, FileName, Date or SoftName)";
             return std::nullopt;
         case 'a': Options.Order = TSortOrder::Ascending; break;
         case 'd': Options.Order = TSortOrder::Descending; break;
         case 'o': Options.OutputPath = optarg; break;
+        case OptFind: Options.Find = optarg; break;
         case 'h': Options.Help = true; break;
         case OptVersion: Options.Version = true; break;
         case OptEncoding:

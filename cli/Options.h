@@ -22,6 +22,7 @@ struct TSortOptions {
     TSortOrder Order = TSortOrder::Descending;
     TOutputMode Mode = TOutputMode::Listing;
     std::optional<std::string> OutputPath;
+    std::optional<std::string> Find;          // UTF-8; every entry when absent
     std::optional<TEncoding> InputEncoding;   // detected for each file when absent
     std::optional<TEncoding> OutputEncoding;  // that of the files read when absent
     std::vector<std::string> Files;

@@ -8,8 +8,10 @@
 #include "Listing.h"
 #include "Messages.h"
 #include "Save.h"
+#include "Search.h"
 #include "ShiftJisText.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -20,9 +22,9 @@ namespace {
 
 constexpr const char* StandardOutputName = "standard output";
 
-void WriteFigures(const TLibrary& Library, TBlockWriter& Writer)
+void WriteFigures(const TLibList& Entries, TBlockWriter& Writer)
 {
-    const TLibraryFigures Figures = LibraryFigures(Library.Count(), TotalsOf(Library.LibList), ",");
+    const TLibraryFigures Figures = LibraryFigures(static_cast<std::int32_t>(Entries.size()), TotalsOf(Entries), ",");
     Writer.Copy("ﾃﾞｰﾀ数\t" + Figures.Count + "\nByte合計\t" + Figures.TotalByte + "\nRef合計\t" + Figures.TotalRef +
                 "\nByte平均\t" + Figures.AverageByte + "\nRef平均\t" + Figures.AverageRef + "\n");
     Writer.Flush();
@@ -36,17 +38,17 @@ void ReportReplaced(std::size_t Count, std::string_view Output, TEncoding Encodi
     if (Count > 0) Complain(OutputReplacementMessage(Count, Output, Encoding));
 }
 
-void WriteStandardOutput(const TSortOptions& Options, const TLibrary& Library, const TFileEncoding& Encoding)
+void WriteStandardOutput(const TSortOptions& Options, const TLibList& Entries, const TFileEncoding& Encoding)
 {
     const TFileHandle Output = StandardOutput();
     TBlockWriter Writer(Output, StandardOutputName);
     switch (Options.Mode) {
-    case TOutputMode::List: WriteDecodedList(Library.LibList, Writer); break;
-    case TOutputMode::Figures: WriteFigures(Library, Writer); break;
-    case TOutputMode::Csv: WriteCsv(Library.LibList, Writer); break;
+    case TOutputMode::List: WriteDecodedList(Entries, Writer); break;
+    case TOutputMode::Figures: WriteFigures(Entries, Writer); break;
+    case TOutputMode::Csv: WriteCsv(Entries, Writer); break;
     case TOutputMode::Listing:
         if (!Options.OutputPath)
-            ReportReplaced(WriteListing(Library.LibList, Writer, Encoding), StandardOutputName, Encoding.Encoding);
+            ReportReplaced(WriteListing(Entries, Writer, Encoding), StandardOutputName, Encoding.Encoding);
         break;
     }
 }
@@ -79,12 +81,14 @@ int RunSortCommand(const TSortOptions& Options)
         TLibrary& Library = *Loaded.Library;
         for (const TSourceFile& Source : Library.Sources)
             if (Source.Read.Replaced > 0) Complain(ReplacementMessage(Source));
-        Sort(Library.LibList, Options.Key, Options.Order);
+        // Narrowed before sorting: the sort is stable, so the order is the same.
+        TLibList Entries = Options.Find ? TSearchIndex(Library.LibList).Find(Library.LibList, *Options.Find) : Library.LibList;
+        Sort(Entries, Options.Key, Options.Order);
         const TFileEncoding Encoding = Options.OutputEncoding ? TFileEncoding{*Options.OutputEncoding, false}
                                                               : SavingEncoding(Library.Sources);
         if (Options.OutputPath)
-            ReportReplaced(Save(Library.LibList, *Options.OutputPath, Encoding), *Options.OutputPath, Encoding.Encoding);
-        WriteStandardOutput(Options, Library, Encoding);
+            ReportReplaced(Save(Entries, *Options.OutputPath, Encoding), *Options.OutputPath, Encoding.Encoding);
+        WriteStandardOutput(Options, Entries, Encoding);
         if (Library.Count() == 0) Complain(NamesOf(Library.Sources) + ": " + std::string(EmptyLibraryMessage));
         if (Loaded.Stop) {
             Complain(CapacityMessage(*Loaded.Stop));

@@ -61,6 +61,73 @@ TEST_F(SortCli, TakesKeyNamesInAnyCaseAndBothDirections)
     }
 }
 
+TEST_F(SortCli, SortsByDateAndByTitle)
+{
+    const std::string D1 = EntryLine(1, "D1", 10, 1, "A.LZH", "Zeta", "05/03/01");
+    const std::string D2 = EntryLine(2, "D2", 10, 1, "B.LZH", "alpha", "99/12/31");
+    const std::string D3 = EntryLine(3, "D3", 10, 1, "C.LZH", "Beta", "");  // no date: last both ways
+    const std::string D4 = EntryLine(4, "D4", 10, 1, "D.LZH", "Alpha", "70/01/01");
+    const std::string Dated = Dir.Write("dated.txt", Crlf({D1, D2, D3, D4}));
+    const struct {
+        std::vector<std::string> Options;
+        std::string Expected;
+    } Cases[] = {
+        {{"-kDate"}, Crlf({D1, D2, D4, D3})},
+        {{"--key=date", "-a"}, Crlf({D4, D2, D1, D3})},
+        {{"-k", "SoftName", "-a"}, Crlf({D4, D3, D1, D2})},
+        {{"--key=SOFTNAME"}, Crlf({D2, D1, D3, D4})},
+    };
+    for (const auto& Case : Cases) {
+        std::vector<std::string> Args = Case.Options;
+        Args.push_back(Dated);
+        const TRunResult Run = Sort(Args);
+        EXPECT_EQ(Run.ExitCode, 0) << Case.Options[0];
+        EXPECT_EQ(Run.Out, Case.Expected) << Case.Options[0];
+    }
+}
+
+TEST_F(SortCli, FindKeepsTheEntriesHoldingEveryWordInEveryOutput)
+{
+    // ｲﾝﾍﾞｰﾀﾞｰ ゲーム, 高速ソート ﾂｰﾙ, ＧＡＭＥ説明書 in Shift-JIS.
+    const std::string Game = EntryLine(1, "GAME01", 100, 5, "INVADER.LZH",
+                                       "\xB2\xDD\xCD\xDE\xB0\xC0\xDE\xB0 \x83\x51\x81\x5B\x83\x80");
+    const std::string Tool = EntryLine(2, "TOOL02", 200, 7, "QSORT   .LZH", "\x8D\x82\x91\xAC\x83\x5C\x81\x5B\x83\x67 \xC2\xB0\xD9");
+    const std::string Manual =
+        EntryLine(3, "DOC03", 400, 9, "README.TXT", "\x82\x66\x82\x60\x82\x6C\x82\x64\x90\xE0\x96\xBE\x8F\x91");
+    const std::string Listing = Dir.Write("found.txt", Crlf({ListingHeading, Game, Tool, Manual}));
+    const struct {
+        std::string Find;
+        std::string Expected;
+    } Cases[] = {
+        {"game", Crlf({Manual, Game})},             // ＧＡＭＥ in a title, GAME in an ID
+        {"げーむ", Crlf({Game})},
+        {"インベーダー", Crlf({Game})},
+        {"qsort.lzh", Crlf({Tool})},
+        {"ｿｰﾄ　つーる", Crlf({Tool})},                 // two words, an ideographic space between
+        {"game readme", Crlf({Manual})},
+        {"game tool", ""},
+        {"", Crlf({Manual, Tool, Game})},
+    };
+    for (const auto& Case : Cases) {
+        const TRunResult Run = Sort({"--find=" + Case.Find, Listing});
+        EXPECT_EQ(Run.ExitCode, 0) << Case.Find;
+        EXPECT_EQ(Run.Out, Case.Expected) << Case.Find;
+        EXPECT_EQ(Run.Err, "") << Case.Find;
+    }
+
+    // The figures, the list, the CSV and the saved listing are those of the entries found.
+    EXPECT_EQ(Sort({"--find", "game", "--figures", Listing}).Out,
+              "ﾃﾞｰﾀ数\t2\nByte合計\t500\nRef合計\t14\nByte平均\t250\nRef平均\t7\n");
+    EXPECT_EQ(Sort({"--find", "game", "--list", "-k", "No", "-a", Listing}).Out,
+              "   1 " + EntryLine(1, "GAME01", 100, 5, "INVADER.LZH", "ｲﾝﾍﾞｰﾀﾞｰ ゲーム") + "\n   2 " +
+                  EntryLine(3, "DOC03", 400, 9, "README.TXT", "ＧＡＭＥ説明書") + "\n");
+    EXPECT_EQ(Sort({"--find=tool", "--csv", Listing}).Out,
+              "No,ID,Date,Byte,Ref,T,FileName,SoftName\n2,TOOL02,91/04/12,200,7,B,QSORT   .LZH,高速ソート ﾂｰﾙ\n");
+    const std::string Saved = Dir.Path("saved.txt");
+    EXPECT_EQ(Sort({"--find=game", "-o", Saved, Listing}).ExitCode, 0);
+    EXPECT_EQ(Dir.Read("saved.txt"), Crlf({Manual, Game}));
+}
+
 TEST_F(SortCli, ListsNumberedLinesInUtf8WithoutTerminalControls)
 {
     // "日" at bytes 100-101 is not cut in half: the stored line ends before it.
@@ -218,7 +285,7 @@ TEST(SortCliUsage, RejectsBadUseInOneLineAndHelpsOnRequest)
     } Bad[] = {
         {{"--bogus", "f"}, "unrecognized option '--bogus'"},
         {{"-x", "f"}, "invalid option -- 'x'"},
-        {{"-k", "Size", "f"}, "invalid key 'Size' (No, Byte, Ref, ID or FileName)"},
+        {{"-k", "Size", "f"}, "invalid key 'Size' (No, Byte, Ref, ID, FileName, Date or SoftName)"},
         {{"-k"}, "option requires an argument -- 'k'"},
         {{"--list", "--figures", "f"}, "--list, --figures and --csv exclude each other"},
         {{"--encoding=latin-1", "f"}, "invalid encoding 'latin-1' (auto, shift-jis, euc-jp or utf-8)"},
