@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Windows installer silently under wine, runs the installed
+# quenteb-sort.exe on a sample, uninstalls, and checks that nothing is left.
+set -euo pipefail
+installer=$1
+examples=$2
+fail() { echo "check-installer: $*" >&2; exit 1; }
+
+program_files=$(winepath -u 'C:\Program Files' 2>/dev/null)
+start_menu=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs' 2>/dev/null)
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quenteb'
+
+wine "$installer" /S
+[ -f "$program_files/Quenteb/quenteb-sort.exe" ] || fail "quenteb-sort.exe was not installed"
+[ -f "$program_files/Quenteb/quenteb-sort.txt" ] || fail "the manual was not installed"
+[ -f "$start_menu/Quenteb/quenteb-sort manual.lnk" ] || fail "no Start-menu entry"
+wine reg query "$key" /v DisplayName >/dev/null 2>&1 || fail "no uninstall key"
+
+# The installed program sorts an installed sample as the sources' sample.
+installed=$(wine 'C:\Program Files\Quenteb\quenteb-sort.exe' --figures 'C:\Program Files\Quenteb\examples\library1.txt')
+expected=$(wine 'C:\Program Files\Quenteb\quenteb-sort.exe' --figures "$(winepath -w "$examples/library1.txt")")
+[ -n "$installed" ] && [ "$installed" = "$expected" ] || fail "the installed program gave: $installed"
+
+wine "$program_files/Quenteb/uninstall.exe" /S
+# The uninstaller copies itself and returns at once; give it time to finish.
+for _ in $(seq 50); do [ -e "$program_files/Quenteb" ] || break; sleep 0.2; done
+[ ! -e "$program_files/Quenteb" ] || fail "left behind: $(find "$program_files/Quenteb")"
+[ ! -e "$start_menu/Quenteb" ] || fail "Start-menu folder left behind"
+! wine reg query "$key" >/dev/null 2>&1 || fail "uninstall key left behind"
+echo "installed, ran and uninstalled cleanly"

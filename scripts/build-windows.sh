@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Cross-builds the core, quenteb-sort.exe, its tests and the installer for
+# 64-bit Windows into build-windows/ with mingw-w64, and runs the tests
+# under wine. Installs what it needs from Debian first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build-windows
+
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest
+
+# uchardet, from Debian's own source, built for Windows in the build folder.
+deps="$PWD/$build/deps"
+if [ ! -f "$deps/lib/libuchardet.a" ]; then
+  scripts/fetch-uchardet-source.sh "$PWD/$build/deps-src"
+  source_dir=$(find "$build/deps-src" -maxdepth 1 -type d -name 'uchardet-*' | head -n 1)
+  cmake -S "$source_dir" -B "$build/deps-build/uchardet" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DBUILD_BINARY=OFF -DCMAKE_INSTALL_PREFIX="$deps" >/dev/null
+  cmake --build "$build/deps-build/uchardet" -j "$(nproc)" >/dev/null
+  cmake --install "$build/deps-build/uchardet" >/dev/null
+fi
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DQUENTEB_WINDOWS_PREFIX="$deps" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+fi
+
+# wine's first start makes its prefix; a wineserver started on its own
+# first keeps later wine commands from holding a pipe open.
+export WINEPREFIX="$PWD/$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot --init >/dev/null 2>&1 || true
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+cmake --build "$build" -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
