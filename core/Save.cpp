@@ -1,5 +1,6 @@
 #include "Save.h"
 
+#include "CsvOutput.h"
 #include "SafeSave.h"
 
 std::size_t WriteListing(const TLibList& LibList, TBlockWriter& Writer, const TFileEncoding& Encoding)
@@ -26,4 +27,9 @@ std::size_t Save(const TLibList& LibList, const std::string& Path, const TFileEn
     std::size_t Replaced = 0;
     SaveSafely(Path, [&](TBlockWriter& Writer) { Replaced = WriteListing(LibList, Writer, Encoding); });
     return Replaced;
+}
+
+void SaveCsv(const TLibList& LibList, const std::string& Path)
+{
+    SaveSafely(Path, [&](TBlockWriter& Writer) { WriteCsv(LibList, Writer); });
 }

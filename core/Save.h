@@ -16,3 +16,7 @@ std::size_t WriteListing(const TLibList& LibList, TBlockWriter& Writer, const TF
 // Saves the listing to Path as SaveSafely does and returns how many
 // characters became "〓". Throws EInOutError.
 std::size_t Save(const TLibList& LibList, const std::string& Path, const TFileEncoding& Encoding = {});
+
+// Saves the entries as CSV (as WriteCsv writes it) to Path, as SaveSafely
+// does. Throws EInOutError.
+void SaveCsv(const TLibList& LibList, const std::string& Path);
