@@ -24,12 +24,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 fi
 
-# wine's first start makes its prefix; a wineserver started on its own
-# first keeps later wine commands from holding a pipe open.
-export WINEPREFIX="$PWD/$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot --init >/dev/null 2>&1 || true
-wineserver -p
-trap 'wineserver -k 2>/dev/null || true' EXIT
+. scripts/wine-session.sh
 
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

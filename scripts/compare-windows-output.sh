@@ -5,11 +5,13 @@
 # Usage: scripts/compare-windows-output.sh [LINUX_BUILD] [WINDOWS_BUILD]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-linux=${1:-build}/cli/quenteb-sort
-windows=${2:-build-windows}/cli/quenteb-sort.exe
+linux=$(realpath "${1:-build}/cli/quenteb-sort")
+build=${2:-build-windows}
+windows=$(realpath "$build/cli/quenteb-sort.exe")
+. scripts/wine-session.sh
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"; wineserver -k 2>/dev/null || true' EXIT
 bench/generate-listing.sh "$work/bench.txt"
 cp examples/library1.txt examples/library2.txt "$work/"
 iconv -f CP932 -t UTF-8 "$work/library1.txt" >"$work/utf8.txt"
@@ -19,8 +21,8 @@ compared=0
 same() {
   local name=$1; shift
   local status_linux=0 status_windows=0
-  (cd "$work" && "$OLDPWD/$linux" "$@" >linux.out 2>linux.err) || status_linux=$?
-  (cd "$work" && wine "$OLDPWD/$windows" "$@" >windows.out 2>windows.err) || status_windows=$?
+  (cd "$work" && "$linux" "$@" >linux.out 2>linux.err) || status_linux=$?
+  (cd "$work" && wine "$windows" "$@" >windows.out 2>windows.err) || status_windows=$?
   if [ "$status_linux" != "$status_windows" ] || ! cmp -s "$work/linux.out" "$work/windows.out" ||
      ! cmp -s "$work/linux.err" "$work/windows.err"; then
     echo "compare-windows-output: $name differs (exit $status_linux / $status_windows)" >&2
@@ -47,7 +49,7 @@ for input in "${inputs[@]}"; do
   done
 done
 # Saved to a file, and read from standard input.
-(cd "$work" && "$OLDPWD/$linux" -k FileName -o linux.saved bench.txt && wine "$OLDPWD/$windows" -k FileName -o windows.saved bench.txt)
+(cd "$work" && "$linux" -k FileName -o linux.saved bench.txt && wine "$windows" -k FileName -o windows.saved bench.txt)
 cmp "$work/linux.saved" "$work/windows.saved"
 same "standard input" --figures - <"$work/bench.txt"
 echo "compare-windows-output: $((compared + 1)) runs, byte-identical"
