@@ -20,13 +20,13 @@ namespace {
 
 class TFixedAnswers : public TDialogs {
 public:
-    QStringList Files;
-    QStringList OpenFiles(QWidget*) override { return Files; }
-    QString SaveFile(QWidget*) override { return {}; }
+    std::vector<std::string> Files;
+    std::vector<std::string> OpenFiles(QWidget*) override { return Files; }
+    std::string SaveFile(QWidget*) override { return {}; }
     void ShowMessage(QWidget*, const QString&, const QString&, TMessageIcon) override {}
 };
 
-QString FullListing()
+std::string FullListing()
 {
     const std::string Path = (std::filesystem::temp_directory_path() / "quenteb-ui-bench.txt").string();
     std::ofstream Out(Path, std::ios::binary);
@@ -37,7 +37,7 @@ QString FullListing()
                       i, (i * 7919) % 10000000, (i * 31) % 10000, i % 10000, i);
         Out << Line;
     }
-    return QString::fromStdString(Path);
+    return Path;
 }
 
 void BM_SortAndList(benchmark::State& State)

@@ -11,18 +11,13 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include <cstdio>
-
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> ExitCode = AnswerInformationOption(argc, argv)) return *ExitCode;
+    // Before the display is opened, so that these work without one.
+    const TCommandLine CommandLine = ParseCommandLine(argc, argv);
+    if (const std::optional<int> ExitCode = AnswerWithoutWindow(CommandLine)) return *ExitCode;
 
     QApplication Application(argc, argv);
-    if (const QString Unknown = UnknownOption(QApplication::arguments()); !Unknown.isEmpty()) {
-        std::fprintf(stderr, "quenteb: unrecognized option '%s'\nTry 'quenteb --help' for more information.\n",
-                     qPrintable(Unknown));
-        return 2;
-    }
     PresentAsQuenteb();
 
     // The interface is Japanese, Qt's own dialogs included.
@@ -39,7 +34,7 @@ int main(int argc, char** argv)
     TForm1 Form1(Dialogs);
     Form1.show();
     // Listings named on the command line are read once the window shows.
-    const QStringList Paths = ListingArguments(QApplication::arguments());
-    if (!Paths.isEmpty()) QTimer::singleShot(0, &Form1, [&Form1, &Paths] { Form1.ReadFiles(Paths); });
+    if (!CommandLine.Files.empty())
+        QTimer::singleShot(0, &Form1, [&Form1, &CommandLine] { Form1.ReadFiles(CommandLine.Files); });
     return Application.exec();
 }

@@ -2,41 +2,80 @@
 
 #include "Version.h"
 
+#include <algorithm>
 #include <string_view>
 
-std::optional<int> AnswerInformationOption(int argc, char** argv, std::FILE* Out)
+namespace {
+
+// The options every Qt application takes (QGuiApplication, QApplication and
+// the X11 platform), with one dash or two; the first group takes a value,
+// as the next word or after "=".
+constexpr std::string_view QtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "session",  "style",              "stylesheet",    "display", "geometry",      "title",       "icon",
+    "name",     "visual",
+};
+constexpr std::string_view QtSwitches[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+template <std::size_t N>
+bool Among(std::string_view Name, const std::string_view (&Names)[N])
 {
+    return std::find(std::begin(Names), std::end(Names), Name) != std::end(Names);
+}
+
+} // namespace
+
+TCommandLine ParseCommandLine(int argc, const char* const* argv)
+{
+    TCommandLine CommandLine;
+    bool Options = true;
     for (int i = 1; i < argc; ++i) {
-        const std::string_view Argument = argv[i];
-        if (Argument == "--") break;
-        if (Argument == "--version") {
-            std::fprintf(Out, "quenteb %s\n", QuentebVersion);
-            return 0;
+        const std::string_view Word = argv[i];
+        if (!Options || Word == "-" || !Word.starts_with('-')) {
+            CommandLine.Files.emplace_back(Word);
+            continue;
         }
-        if (Argument == "--help") {
-            std::fputs("Usage: quenteb [FILE...]\n"
-                       "Opens the window and reads the library listings FILE..., as its Read command would.\n"
-                       "  --help     show this help and exit\n"
-                       "  --version  show the version and exit\n",
-                       Out);
-            return 0;
+        if (Word == "--") {
+            Options = false;
+            continue;
         }
+        if (CommandLine.Action != TCommandLine::OpenWindow) continue;  // the first answer stands
+        if (Word == "--help" || Word == "-h") {
+            CommandLine.Action = TCommandLine::ShowHelp;
+            continue;
+        }
+        if (Word == "--version") {
+            CommandLine.Action = TCommandLine::ShowVersion;
+            continue;
+        }
+        const std::string_view Bare = Word.substr(Word.starts_with("--") ? 2 : 1);
+        const std::string_view Name = Bare.substr(0, Bare.find('='));
+        if (Among(Name, QtOptionsWithValue)) {
+            if (Name.size() == Bare.size()) ++i;  // the value is the next word
+        } else if (!Among(Bare, QtSwitches)) {
+            CommandLine.Action = TCommandLine::BadUsage;
+            CommandLine.BadOption = Word;
+        }
+    }
+    return CommandLine;
+}
+
+std::optional<int> AnswerWithoutWindow(const TCommandLine& CommandLine, std::FILE* Out, std::FILE* Err)
+{
+    switch (CommandLine.Action) {
+    case TCommandLine::OpenWindow: return std::nullopt;
+    case TCommandLine::ShowVersion: std::fprintf(Out, "quenteb %s\n", QuentebVersion); return 0;
+    case TCommandLine::ShowHelp:
+        std::fputs("Usage: quenteb [FILE...]\n"
+                   "Opens the window and reads the library listings FILE..., as its Read command would.\n"
+                   "  -h, --help     show this help and exit\n"
+                   "      --version  show the version and exit\n",
+                   Out);
+        return 0;
+    case TCommandLine::BadUsage:
+        std::fprintf(Err, "quenteb: unrecognized option '%s'\nTry 'quenteb --help' for more information.\n",
+                     CommandLine.BadOption.c_str());
+        return 2;
     }
     return std::nullopt;
-}
-
-QStringList ListingArguments(const QStringList& Arguments)
-{
-    QStringList Paths = Arguments.mid(1);
-    if (!Paths.isEmpty() && Paths.first() == QLatin1String("--")) Paths.removeFirst();
-    return Paths;
-}
-
-QString UnknownOption(const QStringList& Arguments)
-{
-    for (const QString& Argument : Arguments.mid(1)) {
-        if (Argument == QLatin1String("--")) break;
-        if (Argument.startsWith('-') && Argument != QLatin1String("-")) return Argument;
-    }
-    return {};
 }

@@ -1,19 +1,29 @@
 #pragma once
 
-#include <QStringList>
-
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
-// --help and --version, answered on Out before any window system is needed:
-// the exit code when one of them is given, nothing otherwise.
-std::optional<int> AnswerInformationOption(int argc, char** argv, std::FILE* Out = stdout);
+// What the command line asks for. It is read from argv as the bytes the
+// shell gave, before Qt opens the display or decodes anything: a file name
+// is bytes, and need not be UTF-8.
+struct TCommandLine {
+    enum TAction { OpenWindow, ShowHelp, ShowVersion, BadUsage };
+    TAction Action = OpenWindow;
+    // The listings to read once the window shows, in order.
+    std::vector<std::string> Files;
+    // The first word that looks like an option but is neither ours nor Qt's.
+    std::string BadOption;
+};
 
-// The listings named on the command line, once Qt has taken its own options
-// out: every argument after the program's name, but a leading "--".
-QStringList ListingArguments(const QStringList& Arguments);
+// Our options are --help (-h) and --version; Qt's own (-platform NAME,
+// -style NAME, -reverse and the like) are passed over for Qt to take. After
+// "--" every word is a file, so a file whose name begins with "-" can be
+// named; "-" alone is a file too.
+TCommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// The first argument that looks like an option of ours but is none, once
-// Qt has taken its own options out (empty when there is none). A file
-// whose name begins with "-" can still be named after "--".
-QString UnknownOption(const QStringList& Arguments);
+// Answers --help, --version and bad usage on Out and Err without any
+// window: the exit code then, nothing when the window is to open.
+std::optional<int> AnswerWithoutWindow(const TCommandLine& CommandLine, std::FILE* Out = stdout,
+                                       std::FILE* Err = stderr);

@@ -1,7 +1,11 @@
 #include "Dialogs.h"
 
+#include "FilePaths.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
+
+#include <filesystem>
 
 namespace {
 
@@ -9,25 +13,56 @@ namespace {
 // file name box is a plain edit field.
 QFileDialog::Options DialogOptions() { return QFileDialog::DontUseNativeDialog; }
 
+// Qt lists no file whose name is not UTF-8, so a listing named in Shift-JIS
+// cannot be clicked; its name typed in the box still opens it.
+class TOpenDialog : public QFileDialog {
+public:
+    explicit TOpenDialog(QWidget* Owner) : QFileDialog(Owner)
+    {
+        setOptions(DialogOptions());
+        setFileMode(QFileDialog::ExistingFiles);
+    }
+
+    std::vector<std::string> Chosen;
+
+    void accept() override
+    {
+        Chosen.clear();
+        bool ShiftJisNamed = false, Missing = false;
+        for (const QString& Path : selectedFiles()) {
+            if (const std::optional<std::string> Found = ShiftJisNamedFile(Path)) {
+                Chosen.push_back(*Found);
+                ShiftJisNamed = true;
+            } else {
+                Chosen.push_back(PathBytes(Path));
+                Missing = Missing || !std::filesystem::exists(Chosen.back());
+            }
+        }
+        // Qt's own checks would find no such file; they still speak for a
+        // name that is missing either way.
+        if (ShiftJisNamed && !Missing) QDialog::accept();
+        else QFileDialog::accept();
+    }
+};
+
 } // namespace
 
-QStringList TQtDialogs::OpenFiles(QWidget* Owner)
+std::vector<std::string> TQtDialogs::OpenFiles(QWidget* Owner)
 {
-    QFileDialog Dialog(Owner);
-    Dialog.setOptions(DialogOptions());
-    Dialog.setFileMode(QFileDialog::ExistingFiles);
-    return Dialog.exec() == QDialog::Accepted ? Dialog.selectedFiles() : QStringList();
+    TOpenDialog Dialog(Owner);
+    return Dialog.exec() == QDialog::Accepted ? Dialog.Chosen : std::vector<std::string>();
 }
 
-QString TQtDialogs::SaveFile(QWidget* Owner)
+std::string TQtDialogs::SaveFile(QWidget* Owner)
 {
     QFileDialog Dialog(Owner);
     // Qt's own question comes before an existing file is replaced.
     Dialog.setOptions(DialogOptions());
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     Dialog.setFileMode(QFileDialog::AnyFile);
-    return Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty() ? Dialog.selectedFiles().first()
-                                                                                   : QString();
+    return Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty()
+               ? PathBytes(Dialog.selectedFiles().first())
+               : std::string();
 }
 
 void TQtDialogs::ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon)

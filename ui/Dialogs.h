@@ -1,22 +1,24 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+
+#include <string>
+#include <vector>
 
 class QWidget;
 
 enum class TMessageIcon { None, Error };
 
 // Every modal dialog the window shows passes through here, so that tests
-// can answer them from a script.
+// can answer them from a script. Paths are bytes (see FilePaths.h).
 class TDialogs {
 public:
     virtual ~TDialogs() = default;
 
     // The files chosen in the open dialog (several allowed); empty when cancelled.
-    virtual QStringList OpenFiles(QWidget* Owner) = 0;
+    virtual std::vector<std::string> OpenFiles(QWidget* Owner) = 0;
     // The path chosen in the save dialog; empty when cancelled.
-    virtual QString SaveFile(QWidget* Owner) = 0;
+    virtual std::string SaveFile(QWidget* Owner) = 0;
     // A message box with one OK button.
     virtual void ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon) = 0;
 };
@@ -24,7 +26,7 @@ public:
 // Qt's own widget dialogs.
 class TQtDialogs : public TDialogs {
 public:
-    QStringList OpenFiles(QWidget* Owner) override;
-    QString SaveFile(QWidget* Owner) override;
+    std::vector<std::string> OpenFiles(QWidget* Owner) override;
+    std::string SaveFile(QWidget* Owner) override;
     void ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon) override;
 };

@@ -2,6 +2,7 @@
 
 #include "ApplicationTitle.h"
 #include "DesignFonts.h"
+#include "FilePaths.h"
 #include "Dialogs.h"
 #include "InOutError.h"
 #include "ListBoxLines.h"
@@ -13,7 +14,6 @@
 
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QLocale>
 #include <QMimeData>
 
@@ -49,12 +49,13 @@ void SetBackground(QWidget* Label, const QColor& Colour)
 }
 
 // Local files only: a drop from a browser may carry web addresses.
-QStringList LocalFiles(const QMimeData* Data)
+std::vector<std::string> LocalFiles(const QMimeData* Data)
 {
-    QStringList Paths;
+    std::vector<std::string> Paths;
     for (const QUrl& Url : Data->urls()) {
-        if (!Url.isLocalFile()) return {};
-        Paths << Url.toLocalFile();
+        std::optional<std::string> Path = LocalFileBytes(Url);
+        if (!Path) return {};
+        Paths.push_back(std::move(*Path));
     }
     return Paths;
 }
@@ -114,39 +115,43 @@ void TForm1::BitBtn1Click()
 {
     RunReportingErrors([this] {
         // The library is replaced only once files are chosen and read whole.
-        const QStringList Paths = Dialogs.OpenFiles(this);
-        if (!Paths.isEmpty()) Read(Paths);
+        const std::vector<std::string> Paths = Dialogs.OpenFiles(this);
+        if (!Paths.empty()) Read(Paths);
     });
 }
 
-void TForm1::ReadFiles(const QStringList& Paths)
+void TForm1::ReadFiles(const std::vector<std::string>& Paths)
 {
     RunReportingErrors([this, &Paths] { Read(Paths); });
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* Event)
 {
-    if (!LocalFiles(Event->mimeData()).isEmpty()) Event->acceptProposedAction();
+    if (!LocalFiles(Event->mimeData()).empty()) Event->acceptProposedAction();
 }
 
 void TForm1::dropEvent(QDropEvent* Event)
 {
-    const QStringList Paths = LocalFiles(Event->mimeData());
-    if (Paths.isEmpty()) return;
+    const std::vector<std::string> Paths = LocalFiles(Event->mimeData());
+    if (Paths.empty()) return;
     Event->acceptProposedAction();
     ReadFiles(Paths);
 }
 
-void TForm1::Read(const QStringList& Paths)
+void TForm1::Read(const std::vector<std::string>& Paths)
 {
     std::optional<TCapacityStop> Stop;
     {
         TWaitCursor Wait(Ui->ListBox1);
+        // Each line shows a path and keeps its bytes.
         Ui->ListBox2->clear();
-        Ui->ListBox2->addItems(Paths);
+        for (const std::string& Path : Paths) {
+            auto* Line = new QListWidgetItem(ShownPath(Path), Ui->ListBox2);
+            Line->setData(Qt::UserRole, QByteArray::fromStdString(Path));
+        }
         std::vector<std::string> Files;
         for (int i = 0; i < Ui->ListBox2->count(); ++i)
-            Files.push_back(QFile::encodeName(Ui->ListBox2->item(i)->text()).toStdString());
+            Files.push_back(Ui->ListBox2->item(i)->data(Qt::UserRole).toByteArray().toStdString());
         // On an error nothing is replaced: the previous library stays listed and saved.
         TLoadResult Loaded = LoadLibrary(
             Files,
@@ -229,9 +234,11 @@ void TForm1::BitBtn3Click()
 void TForm1::BitBtn2Click()
 {
     RunReportingErrors([this] {
-        const QString Path = Dialogs.SaveFile(this);
-        if (!Path.isEmpty())
-            Save(Library->LibList, QFile::encodeName(Path).toStdString(), SavingEncoding(Library->Sources));
+        const std::string Path = Dialogs.SaveFile(this);
+        if (Path.empty()) return;
+        const TFileEncoding Encoding = SavingEncoding(Library->Sources);
+        if (const std::size_t Replaced = Save(Library->LibList, Path, Encoding))
+            ShowMessage(QString::fromStdString(OutputReplacementMessage(Replaced, Path, Encoding.Encoding)));
     });
 }
 
@@ -264,15 +271,15 @@ void TForm1::RunReportingErrors(const std::function<void()>& Command)
     try {
         Command();
     } catch (const EInOutError& Error) {
-        ShowErrorReport(QString::fromUtf8(Error.what()), QFile::decodeName(QByteArray::fromStdString(Error.Path())));
+        ShowErrorReport(QString::fromUtf8(Error.what()), Error.Path());
     } catch (const std::bad_alloc&) {
         ShowErrorReport(QString::fromUtf8(OutOfMemoryMessage.data(), OutOfMemoryMessage.size()));
     }
 }
 
 // The message on the first line, the file concerned on the second.
-void TForm1::ShowErrorReport(const QString& Text, const QString& Path)
+void TForm1::ShowErrorReport(const QString& Text, const std::string& Path)
 {
-    Dialogs.ShowMessage(this, ApplicationTitle, Path.isEmpty() ? Text + "." : Text + ".\n" + Path,
+    Dialogs.ShowMessage(this, ApplicationTitle, Path.empty() ? Text + "." : Text + ".\n" + ShownPath(Path),
                         TMessageIcon::Error);
 }

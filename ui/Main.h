@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class TDialogs;
 
@@ -33,8 +35,9 @@ public:
     explicit TForm1(TDialogs& Dialogs, QWidget* Parent = nullptr);
     ~TForm1() override;
 
-    // Reads the files as the Read command does, reporting what goes wrong.
-    void ReadFiles(const QStringList& Paths);
+    // Reads the files (paths as bytes) as the Read command does, reporting
+    // what goes wrong.
+    void ReadFiles(const std::vector<std::string>& Paths);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -56,13 +59,13 @@ private:
     TSortKey SortKey() const;
     TSortOrder SortOrder() const;
     void SortAndList();
-    void Read(const QStringList& Paths);
+    void Read(const std::vector<std::string>& Paths);
     void ShowFigures();
     void ShowReplacements();
     void ShowMessage(const QString& Text);
     // Runs a command; a file error or a lack of memory ends it with the error report.
     void RunReportingErrors(const std::function<void()>& Command);
-    void ShowErrorReport(const QString& Text, const QString& Path = {});
+    void ShowErrorReport(const QString& Text, const std::string& Path = {});
 
     std::unique_ptr<Ui::TForm1> Ui;
     TDialogs& Dialogs;

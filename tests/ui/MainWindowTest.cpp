@@ -1,6 +1,7 @@
 #include "ApplicationIdentity.h"
 #include "ApplicationTitle.h"
 #include "CommandLine.h"
+#include "Dialogs.h"
 #include "EntryLine.h"
 #include "Main.h"
 #include "ScriptedDialogs.h"
@@ -16,13 +17,16 @@
 #include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -34,6 +38,17 @@ const std::string B = EntryLine(2, "GCB00002", 20, 30, "A.LZH", "second");
 const std::string C = EntryLine(3, "MYP00003", 4000, 12, "C.LZH", "third");
 
 QString Q(const std::string& Path) { return QString::fromStdString(Path); }
+
+std::vector<std::string> Bytes(const QStringList& Paths)
+{
+    std::vector<std::string> Names;
+    for (const QString& Path : Paths) Names.push_back(QFile::encodeName(Path).toStdString());
+    return Names;
+}
+
+// "テスト.txt" in Shift-JIS, as a file from PC-98 or DOS media is named.
+const std::string ShiftJisName = "\x83\x65\x83\x58\x83\x67.txt";
+const QString ShiftJisNameShown = QStringLiteral("\uFFFDe\uFFFDX\uFFFDg.txt");
 
 const QColor clRed(0xFF, 0, 0);
 const QColor clGreen(0, 0x80, 0);
@@ -83,7 +98,7 @@ private:
 
     void ReadChosen(const QStringList& Paths)
     {
-        Dialogs->OpenAnswers.append(Paths);
+        Dialogs->OpenAnswers.append(Bytes(Paths));
         Control<TBitBtn>("BitBtn1")->click();
     }
 
@@ -106,10 +121,50 @@ private:
         return Q(Dir->Write("long.txt", Crlf(Lines)));
     }
 
+    // Answers the next real file dialog: Fill sets it up, and it is accepted.
+    // A question or warning that follows is kept in BoxText and answered
+    // "No", and the dialog is then cancelled.
+    void AnswerFileDialog(const std::function<void(QFileDialog&)>& Fill, QString& BoxText)
+    {
+        QTimer::singleShot(0, this, [this, Fill, &BoxText] {
+            QPointer<QFileDialog> Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(Dialog);
+            Fill(*Dialog);
+            QTimer::singleShot(0, this, [Dialog, &BoxText] {
+                if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    BoxText = Box->text();
+                    Box->done(QMessageBox::No);
+                }
+                if (Dialog && Dialog->isVisible()) Dialog->reject();
+            });
+            QMetaObject::invokeMethod(Dialog, "accept");
+        });
+    }
+
+    // A name typed into the file dialog's name box, in the test's folder.
+    std::function<void(QFileDialog&)> TypeName(const QString& Name)
+    {
+        return [this, Name](QFileDialog& Dialog) {
+            Dialog.setDirectory(Q(Dir->Path("")));
+            Dialog.findChild<QLineEdit*>("fileNameEdit")->setText(Name);
+        };
+    }
+
+    // Drags the data over the window and drops it there, if the window takes it.
+    bool DragAndDrop(const QMimeData& Data)
+    {
+        QDragEnterEvent Enter(QPoint(10, 10), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form.get(), &Enter);
+        if (!Enter.isAccepted()) return false;
+        QDropEvent Drop(QPointF(10, 10), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form.get(), &Drop);
+        return true;
+    }
+
     QString Saved()
     {
         const std::string Path = Dir->Path("saved.txt");
-        Dialogs->SaveAnswers.append(Q(Path));
+        Dialogs->SaveAnswers.append(Path);
         Control<TBitBtn>("BitBtn2")->click();
         return QString::fromLatin1(TTempDir::ReadFile(Path));
     }
@@ -363,7 +418,7 @@ private slots:
         QCOMPARE(Dialogs->Messages[0].Text, Path + " の 1 文字は Shift-JIS にないか壊れているため「〓」に置き換えました。");
 
         const std::string SavedPath = Dir->Path("saved.txt");
-        Dialogs->SaveAnswers.append(Q(SavedPath));
+        Dialogs->SaveAnswers.append(SavedPath);
         Control<TBitBtn>("BitBtn2")->click();
         QCOMPARE(QString::fromStdString(TTempDir::ReadFile(SavedPath)),
                  QString::fromUtf8(Crlf({EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本 caf〓")})));
@@ -415,7 +470,7 @@ private slots:
     void aFailedWriteIsReported()
     {
         ReadChosen({First});
-        Dialogs->SaveAnswers.append(First + "/below.txt");
+        Dialogs->SaveAnswers.append(Bytes({First + "/below.txt"}).front());
         Control<TBitBtn>("BitBtn2")->click();
         QCOMPARE(Dialogs->Messages.size(), 1);
         QCOMPARE(Dialogs->Messages[0].Text, "不正なﾌｧｲﾙ名です.\n" + First + "/below.txt");
@@ -497,11 +552,7 @@ private slots:
         ReadChosen({First});
         QMimeData Data;
         Data.setUrls({QUrl::fromLocalFile(Second)});
-        QDragEnterEvent Enter(QPoint(10, 10), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Form.get(), &Enter);
-        QVERIFY(Enter.isAccepted());
-        QDropEvent Drop(QPointF(10, 10), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Form.get(), &Drop);
+        QVERIFY(DragAndDrop(Data));
         QCOMPARE(Order(), QStringLiteral("C"));
         QCOMPARE(Figures().first(), QStringLiteral("1"));
 
@@ -545,20 +596,8 @@ private slots:
         // answered "No", and the dialog is then cancelled.
         TQtDialogs Real;
         QString Question;
-        QTimer::singleShot(0, this, [&] {
-            auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(Dialog);
-            Dialog->selectFile(First);
-            QTimer::singleShot(0, this, [&, Dialog] {
-                if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    Question = Box->text();
-                    Box->button(QMessageBox::No)->click();
-                }
-                Dialog->reject();
-            });
-            QMetaObject::invokeMethod(Dialog, "accept");
-        });
-        QCOMPARE(Real.SaveFile(Form.get()), QString());
+        AnswerFileDialog([&](QFileDialog& Dialog) { Dialog.selectFile(First); }, Question);
+        QCOMPARE(Real.SaveFile(Form.get()), std::string());
         QVERIFY2(Question.contains(QFileInfo(First).fileName()), qPrintable(Question));
     }
 
@@ -670,56 +709,140 @@ private slots:
 
     void filesNamedOnTheCommandLineAreReadAsReadWould()
     {
-        QCOMPARE(ListingArguments({"quenteb", First, Second}), QStringList({First, Second}));
-        QCOMPARE(ListingArguments({"quenteb", "--", "--version"}), QStringList({"--version"}));
-        QVERIFY(ListingArguments({"quenteb"}).isEmpty());
-
-        Form->ReadFiles({First, Second});
+        Form->ReadFiles(Bytes({First, Second}));
         QCOMPARE(Order(), QStringLiteral("BCA"));
         QVERIFY(Control<TBitBtn>("BitBtn3")->isEnabled());
         const QString Missing = Q(Dir->Path("missing.txt"));
-        Form->ReadFiles({Missing});
+        Form->ReadFiles(Bytes({Missing}));
         QCOMPARE(Dialogs->Messages.size(), 1);
         QCOMPARE(Dialogs->Messages[0].Text, "ﾌｧｲﾙが見つかりません.\n" + Missing);
         QCOMPARE(Order(), QStringLiteral("BCA"));
     }
 
-    void informationOptionsNeedNoDisplay_data()
+    void optionsAreAnsweredWithoutADisplay_data()
     {
-        QTest::addColumn<QString>("Option");
-        QTest::addColumn<QString>("Output");
-        QTest::newRow("version") << "--version" << QStringLiteral("quenteb %1\n").arg(QuentebVersion);
-        QTest::newRow("help") << "--help" << "Usage: quenteb [FILE...]\n";
+        QTest::addColumn<QStringList>("Arguments");
+        QTest::addColumn<int>("ExitCode");
+        QTest::addColumn<QString>("Out");  // the start of standard output
+        QTest::addColumn<QString>("Err");
+        const QString Help = "Usage: quenteb [FILE...]\n";
+        const QString Bogus = "quenteb: unrecognized option '--bogus'\nTry 'quenteb --help' for more information.\n";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringLiteral("quenteb %1\n").arg(QuentebVersion) << "";
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << Help << "";
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << Help << "";
+        QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << "" << Bogus;
+        QTest::newRow("after a file") << QStringList{"a.txt", "--bogus"} << 2 << "" << Bogus;
+        QTest::newRow("-x") << QStringList{"-x"} << 2 << ""
+                            << "quenteb: unrecognized option '-x'\nTry 'quenteb --help' for more information.\n";
     }
 
-    void informationOptionsNeedNoDisplay()
+    // Run where no display can be opened: without the answer coming first,
+    // Qt would end the program with its own message.
+    void optionsAreAnsweredWithoutADisplay()
     {
-        QFETCH(QString, Option);
-        QFETCH(QString, Output);
+        QFETCH(QStringList, Arguments);
+        QFETCH(int, ExitCode);
+        QFETCH(QString, Out);
+        QFETCH(QString, Err);
         QProcess Program;
         QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-        for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY"}) Environment.remove(Name);
-        Environment.insert("QT_QPA_PLATFORM", "xcb");
+        for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) Environment.remove(Name);
         Program.setProcessEnvironment(Environment);
-        Program.start(QStringLiteral(QUENTEB_PROGRAM), {Option});
+        Program.start(QStringLiteral(QUENTEB_PROGRAM), Arguments);
         QVERIFY(Program.waitForFinished());
         QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(Program.exitCode(), 0);
-        QVERIFY2(QString::fromUtf8(Program.readAllStandardOutput()).startsWith(Output), qPrintable(Option));
+        QCOMPARE(Program.exitCode(), ExitCode);
+        const QString Output = QString::fromUtf8(Program.readAllStandardOutput());
+        QVERIFY2(Out.isEmpty() ? Output.isEmpty() : Output.startsWith(Out), qPrintable(Output));
+        QCOMPARE(QString::fromUtf8(Program.readAllStandardError()), Err);
     }
 
-    void unknownOptionsAreRefusedButFilesMayBeginWithADash()
+    void theCommandLineNamesFilesAsBytesAndPassesQtsOptions_data()
     {
-        const struct {
-            QStringList Arguments;
-            QString Unknown;
-        } Cases[] = {
-            {{"quenteb", "--bogus", "a.txt"}, "--bogus"},
-            {{"quenteb", "a.txt", "-x"}, "-x"},
-            {{"quenteb", "-", "a.txt"}, ""},
-            {{"quenteb", "--", "-x.txt"}, ""},
-        };
-        for (const auto& Case : Cases) QCOMPARE(UnknownOption(Case.Arguments), Case.Unknown);
+        QTest::addColumn<QList<QByteArray>>("Arguments");
+        QTest::addColumn<QList<QByteArray>>("Files");
+        QTest::addColumn<QByteArray>("BadOption");
+        using L = QList<QByteArray>;
+        QTest::newRow("files") << L{"a.txt", "b.txt"} << L{"a.txt", "b.txt"} << QByteArray();
+        QTest::newRow("Shift-JIS name") << L{QByteArray::fromStdString(ShiftJisName)}
+                                        << L{QByteArray::fromStdString(ShiftJisName)} << QByteArray();
+        QTest::newRow("standard input's name") << L{"-", "a.txt"} << L{"-", "a.txt"} << QByteArray();
+        QTest::newRow("after --") << L{"--", "-x.txt", "--version"} << L{"-x.txt", "--version"} << QByteArray();
+        QTest::newRow("Qt's options") << L{"-style", "fusion", "a.txt", "--platform", "xcb", "-reverse", "-style=fusion"}
+                                      << L{"a.txt"} << QByteArray();
+        QTest::newRow("unknown") << L{"a.txt", "--bogus", "b.txt"} << L{"a.txt", "b.txt"} << QByteArray("--bogus");
+        QTest::newRow("unknown short") << L{"-x", "a.txt"} << L{"a.txt"} << QByteArray("-x");
+    }
+
+    void theCommandLineNamesFilesAsBytesAndPassesQtsOptions()
+    {
+        QFETCH(QList<QByteArray>, Arguments);
+        QFETCH(QList<QByteArray>, Files);
+        QFETCH(QByteArray, BadOption);
+        std::vector<const char*> Argv = {"quenteb"};
+        for (const QByteArray& Argument : Arguments) Argv.push_back(Argument.constData());
+        const TCommandLine CommandLine = ParseCommandLine(static_cast<int>(Argv.size()), Argv.data());
+        std::vector<std::string> Expected;
+        for (const QByteArray& File : Files) Expected.push_back(File.toStdString());
+        QCOMPARE(CommandLine.Files, Expected);
+        QCOMPARE(CommandLine.Action, BadOption.isEmpty() ? TCommandLine::OpenWindow : TCommandLine::BadUsage);
+        QCOMPARE(QByteArray::fromStdString(CommandLine.BadOption), BadOption);
+    }
+
+    // A name that is not UTF-8 reaches the core as its bytes, from the
+    // command line, a drop, or the open dialog's name box, and is shown with
+    // U+FFFD for the bytes that are not.
+    void shiftJisNamedFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("Way");
+        QTest::newRow("command line") << "command line";
+        QTest::newRow("drop") << "drop";
+        QTest::newRow("dialog") << "dialog";
+    }
+
+    void shiftJisNamedFilesAreRead()
+    {
+        QFETCH(QString, Way);
+        const std::string Path = Dir->Write(ShiftJisName, Crlf({C}));
+        if (Way == "command line") {
+            const char* Argv[] = {"quenteb", Path.c_str()};
+            Form->ReadFiles(ParseCommandLine(2, Argv).Files);
+        } else if (Way == "drop") {
+            QMimeData Data;
+            Data.setData("text/uri-list", "file://" + QByteArray::fromStdString(Path).toPercentEncoding("/") + "\r\n");
+            QVERIFY(DragAndDrop(Data));
+        } else {
+            // The name as its owner reads it, typed into Qt's own dialog.
+            TQtDialogs Real;
+            QString Warning;
+            AnswerFileDialog(TypeName(QStringLiteral("テスト.txt")), Warning);
+            const std::vector<std::string> Chosen = Real.OpenFiles(Form.get());
+            QCOMPARE(Warning, QString());
+            QCOMPARE(Chosen, std::vector<std::string>{Path});
+            Form->ReadFiles(Chosen);
+        }
+        QCOMPARE(Order(), QStringLiteral("C"));
+        QVERIFY(Dialogs->Messages.isEmpty());
+        QCOMPARE(Control<TListBox>("ListBox2")->item(0)->text(), Q(Dir->Path("")) + ShiftJisNameShown);
+    }
+
+    void aTypedNameThatNamesNoFileIsRefusedByTheDialog()
+    {
+        TQtDialogs Real;
+        QString Warning;
+        AnswerFileDialog(TypeName(QStringLiteral("テスト.txt")), Warning);
+        QVERIFY(Real.OpenFiles(Form.get()).empty());
+        QVERIFY2(Warning.contains(QStringLiteral("テスト.txt")), qPrintable(Warning));
+    }
+
+    // Names in reports never carry bytes that could steer a terminal.
+    void namesInReportsShowControlBytesAsReplacementCharacters()
+    {
+        const std::string Missing = Dir->Path("a\x1B[31m\x07\xC2\x9B.txt");
+        Form->ReadFiles({Missing});
+        QCOMPARE(Dialogs->Messages.size(), 1);
+        QCOMPARE(Dialogs->Messages[0].Text,
+                 "ﾌｧｲﾙが見つかりません.\n" + Q(Dir->Path("")) + QStringLiteral("a\uFFFD[31m\uFFFD\uFFFD.txt"));
     }
 
     void theApplicationShowsItsIconAndDesktopEntry()
@@ -780,5 +903,18 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+// As QTEST_MAIN, but the same wherever it runs: headless unless a platform
+// is asked for, and in German whatever the caller's locale, so that the
+// figures show the locale's thousands separator (".") is the one used.
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    QApplication Application(argc, argv);
+    Application.setAttribute(Qt::AA_Use96Dpi, true);
+    MainWindowTest Test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&Test, argc, argv);
+}
+
 #include "MainWindowTest.moc"

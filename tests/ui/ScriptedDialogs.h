@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <new>
+#include <string>
+#include <vector>
 
 // Answers the window's dialogs from a script and records its message boxes.
 class TScriptedDialogs : public TDialogs {
@@ -17,22 +19,22 @@ public:
         bool UnderWaitCursor;  // whether a control of the window still showed the wait cursor
     };
 
-    QList<QStringList> OpenAnswers;  // an empty answer is a cancel
-    QList<QString> SaveAnswers;
+    QList<std::vector<std::string>> OpenAnswers;  // paths as bytes; an empty answer is a cancel
+    QList<std::string> SaveAnswers;
     QList<TMessage> Messages;
     int OpenCount = 0;
     bool OutOfMemory = false;  // the file dialogs fail for want of memory
 
-    QStringList OpenFiles(QWidget*) override
+    std::vector<std::string> OpenFiles(QWidget*) override
     {
         ++OpenCount;
         if (OutOfMemory) throw std::bad_alloc();
-        return OpenAnswers.isEmpty() ? QStringList() : OpenAnswers.takeFirst();
+        return OpenAnswers.isEmpty() ? std::vector<std::string>() : OpenAnswers.takeFirst();
     }
-    QString SaveFile(QWidget*) override
+    std::string SaveFile(QWidget*) override
     {
         if (OutOfMemory) throw std::bad_alloc();
-        return SaveAnswers.isEmpty() ? QString() : SaveAnswers.takeFirst();
+        return SaveAnswers.isEmpty() ? std::string() : SaveAnswers.takeFirst();
     }
     void ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon) override
     {
