@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Messages.h"
 #include "Version.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ std::optional<int> AnswerWithoutWindow(const TCommandLine& CommandLine, std::FIL
         return 0;
     case TCommandLine::BadUsage:
         std::fprintf(Err, "quenteb: unrecognized option '%s'\nTry 'quenteb --help' for more information.\n",
-                     CommandLine.BadOption.c_str());
+                     DisplayPath(CommandLine.BadOption).c_str());
         return 2;
     }
     return std::nullopt;
