@@ -9,7 +9,6 @@
 #include "Messages.h"
 #include "Save.h"
 #include "Search.h"
-#include "ShiftJisText.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -66,15 +65,6 @@ std::string NamesOf(const std::vector<TSourceFile>& Sources)
 
 int RunSortCommand(const TSortOptions& Options)
 {
-    // Only what is needed is checked: loading iconv's tables costs a short
-    // run more than its work.
-    const bool Decodes = Options.Mode == TOutputMode::List || Options.Mode == TOutputMode::Csv;
-    const bool Converts = (Options.InputEncoding && *Options.InputEncoding != TEncoding::ShiftJis) ||
-                          (Options.OutputEncoding && *Options.OutputEncoding != TEncoding::ShiftJis);
-    if ((Decodes && !ShiftJisAvailable()) || (Converts && !ConversionsAvailable())) {
-        Complain("this C library cannot convert between Shift-JIS (CP932), EUC-JP and UTF-8");
-        return ExitIoError;
-    }
     try {
         TLoadResult Loaded =
             LoadLibrary(Options.Files, ParseRecord, TOpenRule::AnyFileOrStandardInput, Options.InputEncoding);

@@ -49,8 +49,9 @@ private:
 
 // Converts the lines of a UTF-8 or EUC-JP file to Shift-JIS. Characters
 // that Shift-JIS cannot hold become "〓", except the six that JIS-based
-// converters produce, which take the code page 932 codes that stand for
-// them; invalid bytes become "〓" too. Replaced counts those characters.
+// converters produce and YEN SIGN, OVERLINE and EM DASH, which take the code
+// page 932 codes of the like characters; invalid bytes become "〓" too.
+// Replaced counts those characters.
 class TToShiftJis {
 public:
     explicit TToShiftJis(TEncoding From) : From(From) {}
@@ -69,6 +70,3 @@ private:
 // cannot hold become "〓" (in UTF-8, codes that code page 932 leaves
 // undefined show as Windows shows them); returns how many did.
 std::size_t AppendFromShiftJis(std::string& Text, std::string_view Line, TEncoding To);
-
-// False when the C library cannot convert between the encodings.
-bool ConversionsAvailable();

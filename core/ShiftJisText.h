@@ -12,9 +12,6 @@
 // invalid or undefined double-byte code and half a character at the end (a
 // line cut at 100 bytes) show as the replacement mark U+FFFD.
 
-// False when the C library cannot convert code page 932.
-bool ShiftJisAvailable();
-
 enum class TControlCharacters {
     Keep,
     // C0 controls other than TAB, DEL and C1 controls become U+FFFD, so

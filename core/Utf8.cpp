@@ -1,5 +1,7 @@
 #include "Utf8.h"
 
+#include <algorithm>
+
 TUtf8Character FirstUtf8Character(std::string_view Text)
 {
     constexpr TUtf8Character Invalid{0xFFFD, 1};
@@ -18,22 +20,19 @@ TUtf8Character FirstUtf8Character(std::string_view Text)
     return {Value, Length};
 }
 
+TReadCharacter ReadUtf8Character(std::string_view Text)
+{
+    const TUtf8Character Character = FirstUtf8Character(Text);
+    const auto Lead = static_cast<unsigned char>(Text[0]);
+    if (Lead < 0x80 || Character.Length > 1) return {Character.Value, Character.Length, false};
+    const auto IsContinuation = [](unsigned char Byte) { return (Byte & 0xC0) == 0x80; };
+    const std::size_t Announced = Lead < 0xC2 || Lead > 0xFD ? 0 : Lead < 0xE0 ? 2 : Lead < 0xF0 ? 3 : Lead < 0xF8 ? 4 : Lead < 0xFC ? 5 : 6;
+    if (Text.size() < Announced && std::all_of(Text.begin() + 1, Text.end(), IsContinuation)) return {std::nullopt, Text.size(), true};
+    return {std::nullopt, SkippedLength(Text, Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC0 ? 2 : 1, IsContinuation), false};
+}
+
 void AppendUtf8(std::string& Text, char32_t Character)
 {
-    const auto Byte = [](char32_t Bits) { return static_cast<char>(Bits); };
-    if (Character < 0x80) {
-        Text += Byte(Character);
-    } else if (Character < 0x800) {
-        Text += Byte(0xC0 | Character >> 6);
-        Text += Byte(0x80 | (Character & 0x3F));
-    } else if (Character < 0x10000) {
-        Text += Byte(0xE0 | Character >> 12);
-        Text += Byte(0x80 | (Character >> 6 & 0x3F));
-        Text += Byte(0x80 | (Character & 0x3F));
-    } else {
-        Text += Byte(0xF0 | Character >> 18);
-        Text += Byte(0x80 | (Character >> 12 & 0x3F));
-        Text += Byte(0x80 | (Character >> 6 & 0x3F));
-        Text += Byte(0x80 | (Character & 0x3F));
-    }
+    char Bytes[4];
+    Text.append(Bytes, PutUtf8(Bytes, Character));
 }

@@ -1,13 +1,10 @@
 #include "ApplicationIdentity.h"
-#include "ApplicationTitle.h"
 #include "CommandLine.h"
 #include "Dialogs.h"
 #include "Main.h"
-#include "ShiftJisText.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
 
@@ -24,11 +21,6 @@ int main(int argc, char** argv)
     QTranslator QtJapanese;
     if (QtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&QtJapanese);
-
-    if (!ShiftJisAvailable()) {
-        QMessageBox::critical(nullptr, ApplicationTitle, QStringLiteral("Shift-JIS (CP932) を変換できない C ライブラリです。"));
-        return 1;
-    }
 
     TQtDialogs Dialogs;
     TForm1 Form1(Dialogs);

@@ -48,6 +48,10 @@ TEST(ToShiftJis, KeepsTheSixJisCharactersAndReplacesWhatShiftJisCannotHold)
     TToShiftJis FromUtf8(TEncoding::Utf8);
     EXPECT_EQ(FromUtf8.Convert("〜‖−¢£¬ ～∥－￠￡￢", 100),
               "\x81\x60\x81\x61\x81\x7C\x81\x91\x81\x92\x81\xCA \x81\x60\x81\x61\x81\x7C\x81\x91\x81\x92\x81\xCA");
+    // Yen sign, overline and em dash take 0x5C, 0x7E and 0x815C; tag
+    // characters vanish; where codes share a character, JIS X 0208's wins,
+    // then IBM's.
+    EXPECT_EQ(FromUtf8.Convert("¥‾—\U000E0001ⅰ纊≒", 100), "\x5C\x7E\x81\x5C\xFA\x40\xFA\x5C\x81\xE0");
     EXPECT_EQ(FromUtf8.Replaced(), 0u);
     EXPECT_EQ(FromUtf8.Convert("café 😀 ｶﾅ", 100), "caf\x81\xAC \x81\xAC \xB6\xC5");
     EXPECT_EQ(FromUtf8.Replaced(), 2u);
@@ -59,6 +63,10 @@ TEST(ToShiftJis, KeepsTheSixJisCharactersAndReplacesWhatShiftJisCannotHold)
               "\x81\x60\x81\x61\x81\x7C\x81\x91\x81\x92\x81\xCA \xB6 \x93\xFA");
     EXPECT_EQ(FromEuc.Convert("a\xFF" "b\xA1", 100), "a\x81\xAC" "b");  // an invalid byte; a cut character
     EXPECT_EQ(FromEuc.Replaced(), 1u);
+    // JIS X 0212: "～", "纊" (IBM's code), and a character that code page
+    // 932 does not hold; NEC's row 13 is no part of JIS X 0208.
+    EXPECT_EQ(FromEuc.Convert("\x8F\xA2\xB7\x8F\xD4\xE3\x8F\xA2\xC3\xAD\xA1", 100), "\x81\x60\xFA\x5C\x81\xAC\x81\xAC");
+    EXPECT_EQ(FromEuc.Replaced(), 3u);
 }
 
 TEST(FromShiftJis, SavesEveryEncodingAndTheSixCharactersBackInEucJp)
@@ -76,6 +84,28 @@ TEST(FromShiftJis, SavesEveryEncodingAndTheSixCharactersBackInEucJp)
         std::string Text;
         AppendFromShiftJis(Text, Line, Case.To);
         EXPECT_EQ(Text, Case.Expected) << EncodingName(Case.To);
+    }
+}
+
+TEST(FromShiftJis, SavesEucJpThroughTheCharacterEachCodeStandsFor)
+{
+    const struct {
+        std::string_view Name;
+        std::string Line;
+        std::string EucJp;
+        std::size_t Replaced;
+    } Cases[] = {
+        // NEC's and IBM's copies of JIS X 0208 characters are saved as those.
+        {"NEC's row 13", "\x87\x90\x87\x9A", "\xA2\xE2\xA2\xE8", 0},
+        {"IBM's extension and NEC's selection of it", "\xFA\x5C\xED\x40\xFA\x54", "\x8F\xD4\xE3\x8F\xD4\xE3\xA2\xCC", 0},
+        {"user-defined, undefined, lone bytes", "\xF0\x40\x85\x40\x80\xA0\xFD", "\xA2\xAE\xA2\xAE\xA2\xAE\xA2\xAE\xA2\xAE", 5},
+        // A lead byte without a trail byte takes nothing after it along.
+        {"stray lead bytes", "a\x81 z\x93\x1B\x81", "a\xA2\xAE z\xA2\xAE\x1B\xA2\xAE", 3},
+    };
+    for (const auto& Case : Cases) {
+        std::string Text;
+        EXPECT_EQ(AppendFromShiftJis(Text, Case.Line, TEncoding::EucJp), Case.Replaced) << Case.Name;
+        EXPECT_EQ(Text, Case.EucJp) << Case.Name;
     }
 }
 

@@ -29,7 +29,6 @@ bool QtShowsACharacter(const std::string& Shown)
 
 TEST(ShiftJisText, ShowsEveryCharacterAsQtsCodecDid)
 {
-    ASSERT_TRUE(ShiftJisAvailable());
     int Compared = 0;
     const auto Check = [&](const std::string& Bytes) {
         const std::string Qt = QtDecoded(Bytes);

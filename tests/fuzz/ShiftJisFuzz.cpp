@@ -42,7 +42,6 @@ bool IsControl(char32_t Point) { return (Point < 0x20 && Point != '\t') || (Poin
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    FUZZ_REQUIRE(ShiftJisAvailable());
     const std::string_view Bytes = AsText(Data, Size);
 
     const std::optional<std::u32string> Kept = CodePoints(DecodeShiftJis(Bytes));
