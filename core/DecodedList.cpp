@@ -8,53 +8,38 @@
 
 namespace {
 
-// Lines without control bytes are decoded many at a time: one call of
-// iconv costs more than the few bytes of a line.
+// Decodes the lines into one buffer, which the writer writes out from where
+// it lies each time it is full.
 class TDecodedList : public TListView {
 public:
-    explicit TDecodedList(TBlockWriter& Writer) : Writer(Writer) {}
+    explicit TDecodedList(TBlockWriter& Writer) : Writer(Writer), Buffer(TBlockWriter::BufferSize, '\0') {}
 
     void Clear() override {}
     void Append(std::string_view Line) override
     {
-        if (MayHoldControls(Line)) {
+        // A byte takes at most three in UTF-8, and the line end one.
+        const std::size_t Most = Line.size() * 3 + 1;
+        if (Used + Most > Buffer.size()) {
             Flush();
-            AppendShiftJisAsUtf8(Text, Line, TControlCharacters::Replace);
-            Text += '\n';
-            Writer.Copy(Text);
-            Text.clear();
-            return;
+            if (Most > Buffer.size()) Buffer.resize(Most);
         }
-        Pending.append(Line).push_back('\n');
-        if (Pending.size() >= 16 * 1024) Flush();
+        char* End = PutShiftJisAsUtf8(Buffer.data() + Used, Line, TControlCharacters::Replace);
+        *End++ = '\n';
+        Used = static_cast<std::size_t>(End - Buffer.data());
     }
 
-    // Decodes what waits; call it once the list is done.
+    // Writes what waits; call it once the list is done.
     void Flush()
     {
-        if (Pending.empty()) return;
-        AppendShiftJisAsUtf8(Text, Pending);
-        Writer.Copy(Text);
-        Text.clear();
-        Pending.clear();
+        Writer.Refer(std::string_view(Buffer).substr(0, Used));
+        Writer.Flush();
+        Used = 0;
     }
 
 private:
-    // A byte that may be a control character; 0x80 may also end a
-    // double-byte character, which the exact walk then tells apart.
-    static bool MayHoldControls(std::string_view Line)
-    {
-        bool Found = false;
-        for (const char c : Line) {
-            const auto Byte = static_cast<unsigned char>(c);
-            Found |= Byte < 0x20 || Byte == 0x7F || Byte == 0x80;
-        }
-        return Found;
-    }
-
     TBlockWriter& Writer;
-    std::string Pending;  // Shift-JIS lines waiting to be decoded together
-    std::string Text;
+    std::string Buffer;
+    std::size_t Used = 0;
 };
 
 } // namespace
@@ -64,5 +49,4 @@ void WriteDecodedList(const TLibList& LibList, TBlockWriter& Writer)
     TDecodedList View(Writer);
     List(LibList, View);
     View.Flush();
-    Writer.Flush();
 }

@@ -19,6 +19,10 @@ enum class TControlCharacters {
     Replace,
 };
 
+// Writes the UTF-8 text of Bytes at Out, which must have room for three
+// times as many bytes, and returns the end of what it wrote.
+char* PutShiftJisAsUtf8(char* Out, std::string_view Bytes, TControlCharacters Controls = TControlCharacters::Keep);
+
 // Appends the UTF-8 text of Bytes to Text.
 void AppendShiftJisAsUtf8(std::string& Text, std::string_view Bytes,
                           TControlCharacters Controls = TControlCharacters::Keep);

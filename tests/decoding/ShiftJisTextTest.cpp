@@ -63,6 +63,21 @@ TEST(ShiftJisText, ShowsUndefinedAndBrokenCodesTheWayWindowsDoes)
     for (const auto& Case : Cases) EXPECT_EQ(DecodeShiftJis(Case.Bytes), Case.Shown);
 }
 
+TEST(ShiftJisText, ShowsEveryByteInARunOfSpacesAsItShowsAlone)
+{
+    // Eight plain ASCII bytes at a time take a quicker way; a space ends no
+    // double-byte character.
+    for (const TControlCharacters Controls : {TControlCharacters::Keep, TControlCharacters::Replace})
+        for (int Byte = 0; Byte < 256; ++Byte)
+            for (std::size_t At = 0; At < 8; ++At) {
+                std::string Text(16, ' ');
+                Text[At] = static_cast<char>(Byte);
+                const std::string Alone = DecodeShiftJis(std::string(1, static_cast<char>(Byte)), Controls);
+                EXPECT_EQ(DecodeShiftJis(Text, Controls), std::string(At, ' ') + Alone + std::string(15 - At, ' '))
+                    << Byte << " at " << At;
+            }
+}
+
 TEST(ShiftJisText, ReplacesTerminalControlsOnlyWhenAsked)
 {
     // 0x80 alone is a C1 control, but after a lead byte it ends "ム".
