@@ -1,5 +1,6 @@
-// SortAndList of a full library in the offscreen window, through the Sort
-// button, flipping the direction each time so every run really reorders.
+// The window's work on a full library (10,000 entries), offscreen: sorting
+// and listing through the Sort button, and narrowing the list as a search
+// is typed.
 #include "Dialogs.h"
 #include "Library.h"
 #include "Main.h"
@@ -8,13 +9,17 @@
 #include "controls/TRadioGroup.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -22,7 +27,7 @@ class TFixedAnswers : public TDialogs {
 public:
     std::vector<std::string> Files;
     std::vector<std::string> OpenFiles(QWidget*) override { return Files; }
-    std::string SaveFile(QWidget*) override { return {}; }
+    TSaveChoice SaveFile(QWidget*, const QString&) override { return {}; }
     void ShowMessage(QWidget*, const QString&, const QString&, TMessageIcon) override {}
 };
 
@@ -40,13 +45,25 @@ std::string FullListing()
     return Path;
 }
 
+// The window with the full library read.
+class TFullWindow {
+public:
+    TFullWindow() : Form(Dialogs)
+    {
+        Dialogs.Files = {FullListing()};
+        Form.show();
+        Form.findChild<TBitBtn*>("BitBtn1")->click();
+    }
+
+    TFixedAnswers Dialogs;
+    TForm1 Form;
+};
+
+// Flipping the direction each time, so every run really reorders.
 void BM_SortAndList(benchmark::State& State)
 {
-    TFixedAnswers Dialogs;
-    Dialogs.Files = {FullListing()};
-    TForm1 Form(Dialogs);
-    Form.show();
-    Form.findChild<TBitBtn*>("BitBtn1")->click();
+    TFullWindow Window;
+    TForm1& Form = Window.Form;
     auto* Sort = Form.findChild<TBitBtn*>("BitBtn3");
     const auto Directions = Form.findChild<TRadioGroup*>("RadioGroup2")->findChildren<QRadioButton*>();
     int Direction = 0;
@@ -60,6 +77,27 @@ void BM_SortAndList(benchmark::State& State)
     State.counters["lines"] = Form.findChild<TListBox*>("ListBox1")->count();
 }
 BENCHMARK(BM_SortAndList)->Unit(benchmark::kMillisecond);
+
+// One keystroke each: a search typed a character at a time, from matching
+// every entry down to one, then typed again from the start.
+void BM_NarrowPerKeystroke(benchmark::State& State)
+{
+    TFullWindow Window;
+    auto* Find = Window.Form.findChild<QLineEdit*>("Edit1");
+    const QString Query = QStringLiteral("title 4321");
+    qsizetype Typed = 0;
+    std::vector<double> Keystrokes;
+    for (auto _ : State) {
+        Typed = Typed % Query.size() + 1;
+        const auto Start = std::chrono::steady_clock::now();
+        Find->setText(Query.left(Typed));
+        Keystrokes.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count());
+    }
+    std::sort(Keystrokes.begin(), Keystrokes.end());
+    State.counters["median_ms"] = Keystrokes[Keystrokes.size() / 2];
+    State.counters["slowest_ms"] = Keystrokes.back();
+}
+BENCHMARK(BM_NarrowPerKeystroke)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
 

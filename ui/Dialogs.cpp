@@ -53,16 +53,18 @@ std::vector<std::string> TQtDialogs::OpenFiles(QWidget* Owner)
     return Dialog.exec() == QDialog::Accepted ? Dialog.Chosen : std::vector<std::string>();
 }
 
-std::string TQtDialogs::SaveFile(QWidget* Owner)
+TSaveChoice TQtDialogs::SaveFile(QWidget* Owner, const QString& Caption)
 {
-    QFileDialog Dialog(Owner);
+    QFileDialog Dialog(Owner, Caption);
     // Qt's own question comes before an existing file is replaced.
     Dialog.setOptions(DialogOptions());
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     Dialog.setFileMode(QFileDialog::AnyFile);
-    return Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty()
-               ? PathBytes(Dialog.selectedFiles().first())
-               : std::string();
+    const QString Csv = QStringLiteral("CSV (*.csv)");
+    Dialog.setNameFilters({QStringLiteral("ﾘｽﾄ (*)"), Csv});
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return {};
+    return {PathBytes(Dialog.selectedFiles().first()),
+            Dialog.selectedNameFilter() == Csv ? TSaveFormat::Csv : TSaveFormat::Listing};
 }
 
 void TQtDialogs::ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon)

@@ -9,6 +9,14 @@ class QWidget;
 
 enum class TMessageIcon { None, Error };
 
+// What the save dialog chose: a path (empty when cancelled) and the file
+// type, a listing or CSV.
+enum class TSaveFormat { Listing, Csv };
+struct TSaveChoice {
+    std::string Path;
+    TSaveFormat Format = TSaveFormat::Listing;
+};
+
 // Every modal dialog the window shows passes through here, so that tests
 // can answer them from a script. Paths are bytes (see FilePaths.h).
 class TDialogs {
@@ -17,8 +25,8 @@ public:
 
     // The files chosen in the open dialog (several allowed); empty when cancelled.
     virtual std::vector<std::string> OpenFiles(QWidget* Owner) = 0;
-    // The path chosen in the save dialog; empty when cancelled.
-    virtual std::string SaveFile(QWidget* Owner) = 0;
+    // The save dialog, captioned Caption unless that is empty.
+    virtual TSaveChoice SaveFile(QWidget* Owner, const QString& Caption) = 0;
     // A message box with one OK button.
     virtual void ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon) = 0;
 };
@@ -27,6 +35,6 @@ public:
 class TQtDialogs : public TDialogs {
 public:
     std::vector<std::string> OpenFiles(QWidget* Owner) override;
-    std::string SaveFile(QWidget* Owner) override;
+    TSaveChoice SaveFile(QWidget* Owner, const QString& Caption) override;
     void ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon) override;
 };

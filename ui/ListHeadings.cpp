@@ -1,23 +1,65 @@
 #include "ListHeadings.h"
 
 #include <QAbstractScrollArea>
+#include <QEvent>
+#include <QLabel>
 #include <QScrollBar>
 
+#include <algorithm>
+
 TListHeadings::TListHeadings(QAbstractScrollArea& List, const std::vector<QWidget*>& Headings)
-    : QObject(&List), List(List)
+    : QObject(&List), List(List), MarkLabel(new QLabel(Headings.front()->parentWidget()))
 {
     for (QWidget* Label : Headings) this->Headings.push_back({Label, Label->x()});
+    MarkLabel->setObjectName(QStringLiteral("SortMark"));
+    // A full-width mark drawn as high as a half-width character is wide.
+    QFont Small = Headings.front()->font();
+    Small.setPixelSize(Headings.front()->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    MarkLabel->setFont(Small);
+    MarkLabel->setAlignment(Qt::AlignCenter);
+    MarkLabel->setAutoFillBackground(true);
+    MarkLabel->hide();
     connect(List.horizontalScrollBar(), &QScrollBar::valueChanged, this, &TListHeadings::Follow);
+    // A list that grows or shrinks shows more or less of the headings.
+    List.installEventFilter(this);
 }
 
-void TListHeadings::Follow(int Offset)
+void TListHeadings::SetMark(QWidget* Heading, const QString& Text)
 {
-    for (const THeading& Heading : Headings) {
-        QWidget* Label = Heading.Label;
-        Label->move(Heading.DesignX - Offset, Label->y());
-        const QRect Shown = Label->geometry() & QRect(List.x(), Label->y(), List.width(), Label->height());
-        Label->setVisible(!Shown.isEmpty());
-        if (Shown == Label->geometry()) Label->clearMask();
-        else if (!Shown.isEmpty()) Label->setMask(Shown.translated(-Label->pos()));
+    const auto Found = std::find_if(Headings.begin(), Headings.end(),
+                                    [Heading](const THeading& Candidate) { return Candidate.Label == Heading; });
+    if (Found == Headings.end()) {
+        Mark.Label = nullptr;
+        MarkLabel->hide();
+        return;
     }
+    MarkLabel->setText(Text);
+    MarkLabel->resize(MarkLabel->font().pixelSize(), Heading->height());
+    Mark = {MarkLabel, Found->DesignX + Heading->width()};
+    MarkLabel->move(Mark.DesignX, Heading->y());
+    MarkLabel->raise();
+    Follow();
+}
+
+bool TListHeadings::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == &List && Event->type() == QEvent::Resize) Follow();
+    return false;
+}
+
+void TListHeadings::Follow()
+{
+    const int Offset = List.horizontalScrollBar()->value();
+    for (const THeading& Heading : Headings) Place(Heading, Offset);
+    if (Mark.Label) Place(Mark, Offset);
+}
+
+void TListHeadings::Place(const THeading& Heading, int Offset) const
+{
+    QWidget* Label = Heading.Label;
+    Label->move(Heading.DesignX - Offset, Label->y());
+    const QRect Shown = Label->geometry() & QRect(List.x(), Label->y(), List.width(), Label->height());
+    Label->setVisible(!Shown.isEmpty());
+    if (Shown == Label->geometry()) Label->clearMask();
+    else if (!Shown.isEmpty()) Label->setMask(Shown.translated(-Label->pos()));
 }

@@ -1,6 +1,8 @@
 #include "Main.h"
 
+#include "Anchors.h"
 #include "ApplicationTitle.h"
+#include "CopyText.h"
 #include "DesignFonts.h"
 #include "FilePaths.h"
 #include "Dialogs.h"
@@ -10,13 +12,21 @@
 #include "controls/TLabel.h"
 #include "Messages.h"
 #include "Save.h"
+#include "controls/TListBox.h"
 #include "ui_Main.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
 #include <QDropEvent>
 #include <QLocale>
 #include <QMimeData>
 
+#include <algorithm>
+#include <initializer_list>
 #include <new>
 #include <optional>
 #include <string>
@@ -48,6 +58,11 @@ void SetBackground(QWidget* Label, const QColor& Colour)
     Label->setPalette(Palette);
 }
 
+// The locale's thousands separator, as the figures show numbers.
+std::string Separator() { return QLocale::system().groupSeparator().toStdString(); }
+
+std::string Number(std::int64_t Value) { return FormatNumber(Value, Separator()); }
+
 // Local files only: a drop from a browser may carry web addresses.
 std::vector<std::string> LocalFiles(const QMimeData* Data)
 {
@@ -66,34 +81,63 @@ TForm1::TForm1(TDialogs& Dialogs, QWidget* Parent) : QWidget(Parent), Ui(new Ui:
 {
     Ui->setupUi(this);
     UseDesignPixelSizes(this);
-    new TListHeadings(*Ui->ListBox1, {Ui->Label2, Ui->Label3, Ui->Label4, Ui->Label5, Ui->Label6, Ui->Label7,
-                                      Ui->Label8, Ui->Label9, Ui->Label10});
-    // The form description places the window; setupUi only sizes it.
-    move(44, 106);
+    Headings = new TListHeadings(*Ui->ListBox1, {Ui->Label2, Ui->Label3, Ui->Label4, Ui->Label5, Ui->Label6,
+                                                 Ui->Label7, Ui->Label8, Ui->Label9, Ui->Label10});
+    KeyHeadings = {Ui->Label3, Ui->Label6, Ui->Label7, Ui->Label4, Ui->Label9, Ui->Label5, Ui->Label10};
+    AnchorControls();
+    // No smaller than drawn up, and centred on its screen.
+    setMinimumSize(size());
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
     setAcceptDrops(true);
+    AddShortcuts();
+    connect(Ui->ListBox1, &TListBox::CopyRequested, this, &TForm1::CopySelection);
     FormCreate();
 }
 
+// The list takes all the room the window gains; the controls below it keep
+// their distance to the bottom edge, Sort and Exit theirs to the corner.
+void TForm1::AnchorControls()
+{
+    auto* Anchors = new TAnchors(*this);
+    Anchors->Set(Ui->ListBox1, TAnchors::akLeft | TAnchors::akTop | TAnchors::akRight | TAnchors::akBottom);
+    for (QWidget* Below : std::initializer_list<QWidget*>{Ui->RadioGroup1, Ui->RadioGroup2, Ui->GroupBox1, Ui->GroupBox3})
+        Anchors->Set(Below, TAnchors::akLeft | TAnchors::akBottom);
+    for (QWidget* Corner : std::initializer_list<QWidget*>{Ui->BitBtn3, Ui->ExitBtn})
+        Anchors->Set(Corner, TAnchors::akRight | TAnchors::akBottom);
+    Anchors->Set(Ui->Edit1, TAnchors::akLeft | TAnchors::akTop | TAnchors::akRight);
+    Anchors->Set(Ui->Label21, TAnchors::akTop | TAnchors::akRight);
+}
+
 TForm1::~TForm1() = default;
+
+// Ctrl+O reads and Ctrl+S writes as their buttons would (while enabled);
+// Ctrl+F goes to the search field. The buttons' tooltips name them.
+void TForm1::AddShortcuts()
+{
+    for (const auto& [Keys, Button] : {std::pair{QKeySequence::Open, Ui->BitBtn1}, std::pair{QKeySequence::Save, Ui->BitBtn2}})
+        connect(new QShortcut(Keys, this), &QShortcut::activated, Button, [Button] {
+            if (Button->isEnabled()) Button->click();
+        });
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+        Ui->Edit1->setFocus(Qt::ShortcutFocusReason);
+        Ui->Edit1->selectAll();
+    });
+}
 
 void TForm1::FormCreate()
 {
     SkipLine = false;
     InitialKey = Ui->RadioGroup1->ItemIndex();
     InitialOrder = Ui->RadioGroup2->ItemIndex();
-    const std::pair<TLabel*, TSortKey> KeyHeadings[] = {{Ui->Label3, TSortKey::No},
-                                                        {Ui->Label4, TSortKey::ID},
-                                                        {Ui->Label6, TSortKey::Byte},
-                                                        {Ui->Label7, TSortKey::Ref},
-                                                        {Ui->Label9, TSortKey::FileName}};
-    for (const auto& KeyHeading : KeyHeadings) {
-        const TSortKey Key = KeyHeading.second;
-        connect(KeyHeading.first, &TLabel::Click, this, [this, Key] { HeadingClick(Key); });
-    }
+    for (std::size_t Key = 0; Key < KeyHeadings.size(); ++Key)
+        connect(KeyHeadings[Key], &TLabel::Click, this, [this, Key] { HeadingClick(static_cast<TSortKey>(Key)); });
+    connect(Ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
 }
 
 bool TForm1::FormCloseQuery()
 {
+    Shown.clear();
+    SearchIndex = TSearchIndex();
     Library.reset();
     return true;
 }
@@ -162,6 +206,7 @@ void TForm1::Read(const std::vector<std::string>& Paths)
             },
             TOpenRule::RegularFilesOnly);
         Library = std::move(Loaded.Library);
+        SearchIndex = TSearchIndex(Library->LibList);
         Stop = Loaded.Stop;
         Ui->BitBtn2->setEnabled(true);
         Ui->BitBtn3->setEnabled(true);
@@ -169,6 +214,8 @@ void TForm1::Read(const std::vector<std::string>& Paths)
     }
     // Messages only once the wait cursor is gone.
     ShowFigures();
+    ShowFindCount();
+    if (Library->Count() == 0) ShowMessage(QString::fromUtf8(EmptyLibraryMessage.data(), EmptyLibraryMessage.size()));
     if (Stop) ShowMessage(QString::fromStdString(CapacityMessage(*Stop)));
     ShowReplacements();
 }
@@ -196,23 +243,53 @@ TSortOrder TForm1::SortOrder() const
     return static_cast<TSortOrder>(Item < 0 ? InitialOrder : Item);
 }
 
+// The whole library is sorted; the list shows the entries the search finds
+// in that order, under a mark of the order on the key's heading.
 void TForm1::SortAndList()
 {
-    Sort(Library->LibList, SortKey(), SortOrder());
+    const TSortKey Key = SortKey();
+    const TSortOrder Order = SortOrder();
+    Sort(Library->LibList, Key, Order);
+    ListFound();
+    Headings->SetMark(KeyHeadings.at(static_cast<std::size_t>(Key)),
+                      Order == TSortOrder::Descending ? QStringLiteral("▼") : QStringLiteral("▲"));
+}
+
+void TForm1::ListFound()
+{
+    Shown = SearchIndex.Find(Library->LibList, Ui->Edit1->text().toStdString());
     TListBoxLines Lines(*Ui->ListBox1);
-    const TTotals Totals = List(Library->LibList, Lines);
+    const TTotals Totals = List(Shown, Lines);
     Lines.Show();
     TotalByte = Totals.TotalByte;
     TotalRef = Totals.TotalRef;
 }
 
-// Label16 and Label19 are wide enough for the largest count (10,000) and the
-// largest average of decimal sizes (9,999,999); only an average above that,
-// possible with "$" hexadecimal sizes alone, can still be clipped.
+// The search narrows the list as it is typed; the figures are those of the
+// entries shown.
+void TForm1::Edit1Change()
+{
+    if (!Library) return;
+    ListFound();
+    ShowFigures();
+    ShowFindCount();
+}
+
+// "n / N 件" while a search is on.
+void TForm1::ShowFindCount()
+{
+    const bool Searching = !Ui->Edit1->text().isEmpty();
+    Ui->Label21->setText(
+        Searching ? QString::fromStdString(Number(std::ssize(Shown)) + " / " + Number(Library->Count()) + " 件") : QString());
+}
+
+// Every figure has room for its widest value: a count of 10,000, averages
+// of 16,777,215 and -999,999, totals of 167,772,150,000 (10,000 sizes of
+// $FFFFFF) and -9,999,990,000.
 void TForm1::ShowFigures()
 {
-    const TLibraryFigures Figures = LibraryFigures(Library->Count(), {TotalByte, TotalRef},
-                                                   QLocale::system().groupSeparator().toStdString());
+    const TLibraryFigures Figures =
+        LibraryFigures(static_cast<std::int32_t>(Shown.size()), {TotalByte, TotalRef}, Separator());
     Ui->Label16->setText(QString::fromStdString(Figures.Count));
     Ui->Label17->setText(QString::fromStdString(Figures.TotalByte));
     Ui->Label17->adjustSize();
@@ -220,7 +297,6 @@ void TForm1::ShowFigures()
     Ui->Label18->adjustSize();
     Ui->Label19->setText(QString::fromStdString(Figures.AverageByte));
     Ui->Label20->setText(QString::fromStdString(Figures.AverageRef));
-    if (Figures.Empty) ShowMessage(QString::fromUtf8(EmptyLibraryMessage.data(), EmptyLibraryMessage.size()));
 }
 
 void TForm1::BitBtn3Click()
@@ -234,11 +310,20 @@ void TForm1::BitBtn3Click()
 void TForm1::BitBtn2Click()
 {
     RunReportingErrors([this] {
-        const std::string Path = Dialogs.SaveFile(this);
-        if (Path.empty()) return;
+        // Says so when the search leaves some entries out.
+        const QString Caption =
+            std::ssize(Shown) < Library->Count()
+                ? QString::fromStdString(Number(Library->Count()) + " 件中 " + Number(std::ssize(Shown)) + " 件を書込み")
+                : QString();
+        const TSaveChoice Choice = Dialogs.SaveFile(this, Caption);
+        if (Choice.Path.empty()) return;
+        if (Choice.Format == TSaveFormat::Csv) {
+            SaveCsv(Shown, Choice.Path);
+            return;
+        }
         const TFileEncoding Encoding = SavingEncoding(Library->Sources);
-        if (const std::size_t Replaced = Save(Library->LibList, Path, Encoding))
-            ShowMessage(QString::fromStdString(OutputReplacementMessage(Replaced, Path, Encoding.Encoding)));
+        if (const std::size_t Replaced = Save(Shown, Choice.Path, Encoding))
+            ShowMessage(QString::fromStdString(OutputReplacementMessage(Replaced, Choice.Path, Encoding.Encoding)));
     });
 }
 
@@ -262,6 +347,17 @@ void TForm1::RadioGroup1Click()
     const int Key = Ui->RadioGroup1->ItemIndex();
     if (Key >= 0 && Key < 3)
         SetBackground(Headings[Key], Ui->RadioGroup2->ItemIndex() == 0 ? clRed : clGreen);
+}
+
+// The selected entries, in list order.
+void TForm1::CopySelection()
+{
+    QModelIndexList Rows = Ui->ListBox1->selectionModel()->selectedRows();
+    if (Rows.isEmpty()) return;
+    std::sort(Rows.begin(), Rows.end());
+    TLibList Selected;
+    for (const QModelIndex& Row : Rows) Selected.push_back(Shown.at(static_cast<std::size_t>(Row.row())));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(CopyText(Selected)));
 }
 
 void TForm1::ShowMessage(const QString& Text) { Dialogs.ShowMessage(this, ApplicationTitle, Text, TMessageIcon::None); }

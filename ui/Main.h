@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Library.h"
+#include "Search.h"
 #include "Sorting.h"
 
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +15,8 @@
 #include <vector>
 
 class TDialogs;
+class TLabel;
+class TListHeadings;
 
 namespace Ui {
 class TForm1;
@@ -22,9 +26,10 @@ class TForm1;
 // reading and writing, and the library figures.
 //
 // The form's names: BitBtn1 Read, BitBtn2 Write, BitBtn3 Sort, ExitBtn Exit;
-// Label2-Label10 the column headings (Label3 No, Label4 ID, Label6 Byte,
-// Label7 Ref and Label9 FileName sort when clicked); Label16-Label20 the
-// figures (count, total size, total Ref, average size, average Ref);
+// Label2-Label10 the column headings (Label3 No, Label4 ID, Label5 Date,
+// Label6 Byte, Label7 Ref, Label9 FileName and Label10 SoftName sort when
+// clicked); Label16-Label20 the figures (count, total size, total Ref,
+// average size, average Ref); Edit1 the search field and Label21 its count;
 // ListBox1 the list, ListBox2 the chosen paths; RadioGroup1 the key,
 // RadioGroup2 the direction; SkipLine the parser's flag for a line that is
 // not an entry.
@@ -50,8 +55,11 @@ private slots:
     void BitBtn3Click();
     void RadioGroup1Click();
     void ExitBtnClick();
+    void Edit1Change();
 
 private:
+    void AnchorControls();
+    void AddShortcuts();
     void FormCreate();
     bool FormCloseQuery();
     void ParseLine(TLibRecord& Slot, std::string_view Text);
@@ -59,6 +67,9 @@ private:
     TSortKey SortKey() const;
     TSortOrder SortOrder() const;
     void SortAndList();
+    void ListFound();
+    void ShowFindCount();
+    void CopySelection();
     void Read(const std::vector<std::string>& Paths);
     void ShowFigures();
     void ShowReplacements();
@@ -69,8 +80,15 @@ private:
 
     std::unique_ptr<Ui::TForm1> Ui;
     TDialogs& Dialogs;
-    // Absent until the first Read; its LibList is what is listed and saved.
+    TListHeadings* Headings = nullptr;
+    // The heading of each key, in the key's item order.
+    std::array<TLabel*, 7> KeyHeadings{};
+    // Absent until the first Read; its LibList holds the whole library in
+    // the order chosen, Shown the entries the search finds there, which are
+    // listed and saved.
     std::unique_ptr<TLibrary> Library;
+    TSearchIndex SearchIndex;
+    TLibList Shown;
     bool SkipLine = false;
     // The choices the form starts with, for a radio group that has none.
     int InitialKey = 0;

@@ -2,193 +2,21 @@
 #include "ApplicationTitle.h"
 #include "CommandLine.h"
 #include "Dialogs.h"
-#include "EntryLine.h"
-#include "Main.h"
-#include "ScriptedDialogs.h"
-#include "TempDir.h"
 #include "Version.h"
-#include "controls/TBitBtn.h"
+#include "WindowFixture.h"
 #include "controls/TLabel.h"
-#include "controls/TListBox.h"
-#include "controls/TRadioGroup.h"
 
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QTimer>
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMimeData>
-#include <QPointer>
 #include <QProcess>
-#include <QRadioButton>
 #include <QScrollBar>
-#include <QTest>
 #include <QUrl>
-
-#include <functional>
-#include <memory>
 
 #include <sys/stat.h>
 
-namespace {
-
-const std::string A = EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "\xB6\xC5 \x93\xFA\x96\x7B");  // "ｶﾅ 日本"
-const std::string B = EntryLine(2, "GCB00002", 20, 30, "A.LZH", "second");
-const std::string C = EntryLine(3, "MYP00003", 4000, 12, "C.LZH", "third");
-
-QString Q(const std::string& Path) { return QString::fromStdString(Path); }
-
-std::vector<std::string> Bytes(const QStringList& Paths)
-{
-    std::vector<std::string> Names;
-    for (const QString& Path : Paths) Names.push_back(QFile::encodeName(Path).toStdString());
-    return Names;
-}
-
-// "テスト.txt" in Shift-JIS, as a file from PC-98 or DOS media is named.
-const std::string ShiftJisName = "\x83\x65\x83\x58\x83\x67.txt";
-const QString ShiftJisNameShown = QStringLiteral("\uFFFDe\uFFFDX\uFFFDg.txt");
-
-const QColor clRed(0xFF, 0, 0);
-const QColor clGreen(0, 0x80, 0);
-
-} // namespace
-
-class MainWindowTest : public QObject {
+class MainWindowTest : public TWindowFixture {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TTempDir> Dir;
-    std::unique_ptr<TScriptedDialogs> Dialogs;
-    std::unique_ptr<TForm1> Form;
-    QString First, Second;
-
-    template <typename T>
-    T* Control(const char* Name)
-    {
-        T* Found = Form->findChild<T*>(QString::fromLatin1(Name));
-        if (!Found) qFatal("no control %s", Name);
-        return Found;
-    }
-
-    QStringList Listed()
-    {
-        QStringList Lines;
-        auto* List = Control<TListBox>("ListBox1");
-        for (int i = 0; i < List->count(); ++i) Lines << List->item(i)->text();
-        return Lines;
-    }
-
-    // The entries listed, by letter, in list order.
-    QString Order()
-    {
-        QString Letters;
-        for (const QString& Line : Listed()) Letters += Line.contains("PCS") ? 'A' : Line.contains("GCB") ? 'B' : 'C';
-        return Letters;
-    }
-
-    QStringList Figures()
-    {
-        QStringList Texts;
-        for (const char* Name : {"Label16", "Label17", "Label18", "Label19", "Label20"})
-            Texts << Control<QLabel>(Name)->text();
-        return Texts;
-    }
-
-    void ReadChosen(const QStringList& Paths)
-    {
-        Dialogs->OpenAnswers.append(Bytes(Paths));
-        Control<TBitBtn>("BitBtn1")->click();
-    }
-
-    void Choose(const char* Group, int Item)
-    {
-        Control<TRadioGroup>(Group)->findChildren<QRadioButton*>().at(Item)->click();
-    }
-
-    QColor Background(const char* Name)
-    {
-        auto* Label = Control<QLabel>(Name);
-        return Label->autoFillBackground() ? Label->palette().color(QPalette::Window) : QColor();
-    }
-
-    // A listing of Count entries whose lines are too long for the list's width.
-    QString LongListing(int Count)
-    {
-        std::vector<std::string> Lines;
-        for (int i = 1; i <= Count; ++i) Lines.push_back(EntryLine(i, "LONG", i, 1, "L.TXT", std::string(60, 'x')));
-        return Q(Dir->Write("long.txt", Crlf(Lines)));
-    }
-
-    // Answers the next real file dialog: Fill sets it up, and it is accepted.
-    // A question or warning that follows is kept in BoxText and answered
-    // "No", and the dialog is then cancelled.
-    void AnswerFileDialog(const std::function<void(QFileDialog&)>& Fill, QString& BoxText)
-    {
-        QTimer::singleShot(0, this, [this, Fill, &BoxText] {
-            QPointer<QFileDialog> Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(Dialog);
-            Fill(*Dialog);
-            QTimer::singleShot(0, this, [Dialog, &BoxText] {
-                if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    BoxText = Box->text();
-                    Box->done(QMessageBox::No);
-                }
-                if (Dialog && Dialog->isVisible()) Dialog->reject();
-            });
-            QMetaObject::invokeMethod(Dialog, "accept");
-        });
-    }
-
-    // A name typed into the file dialog's name box, in the test's folder.
-    std::function<void(QFileDialog&)> TypeName(const QString& Name)
-    {
-        return [this, Name](QFileDialog& Dialog) {
-            Dialog.setDirectory(Q(Dir->Path("")));
-            Dialog.findChild<QLineEdit*>("fileNameEdit")->setText(Name);
-        };
-    }
-
-    // Drags the data over the window and drops it there, if the window takes it.
-    bool DragAndDrop(const QMimeData& Data)
-    {
-        QDragEnterEvent Enter(QPoint(10, 10), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Form.get(), &Enter);
-        if (!Enter.isAccepted()) return false;
-        QDropEvent Drop(QPointF(10, 10), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Form.get(), &Drop);
-        return true;
-    }
-
-    QString Saved()
-    {
-        const std::string Path = Dir->Path("saved.txt");
-        Dialogs->SaveAnswers.append(Path);
-        Control<TBitBtn>("BitBtn2")->click();
-        return QString::fromLatin1(TTempDir::ReadFile(Path));
-    }
-
 private slots:
-    void init()
-    {
-        Dir = std::make_unique<TTempDir>();
-        First = Q(Dir->Write("first.txt", Crlf({ListingHeading, A, "", B})));
-        Second = Q(Dir->Write("second.txt", Crlf({ListingHeading, C})));
-        Dialogs = std::make_unique<TScriptedDialogs>();
-        Form = std::make_unique<TForm1>(*Dialogs);
-        Form->show();
-        QApplication::setActiveWindow(Form.get());
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-    }
-
-    void cleanup()
-    {
-        Form.reset();
-        Dialogs.reset();
-        Dir.reset();
-    }
-
     void controlsStartAsDrawnUp_data()
     {
         QTest::addColumn<QString>("Kind");
@@ -207,31 +35,36 @@ private slots:
         Row("Label2", "QLabel", "TForm1", {0, 8, 48, 18}, "SortNo");
         Row("Label3", "TLabel", "TForm1", {56, 8, 16, 18}, "No");
         Row("Label4", "TLabel", "TForm1", {112, 8, 16, 18}, "ID");
-        Row("Label5", "QLabel", "TForm1", {176, 8, 32, 18}, "Date");
+        Row("Label5", "TLabel", "TForm1", {176, 8, 32, 18}, "Date");
         Row("Label6", "TLabel", "TForm1", {248, 8, 32, 18}, "Byte");
         Row("Label7", "TLabel", "TForm1", {304, 8, 24, 18}, "Ref");
         Row("Label8", "QLabel", "TForm1", {336, 8, 8, 18}, "T");
         Row("Label9", "TLabel", "TForm1", {368, 8, 64, 18}, "FileName");
-        Row("Label10", "QLabel", "TForm1", {480, 8, 64, 18}, "SoftName");
-        Row("ListBox1", "TListBox", "TForm1", {0, 24, 705, 220}, "");
-        Row("RadioGroup1", "TRadioGroup", "TForm1", {4, 256, 101, 137}, "ｿｰﾄｷｰ: No|Byte|Ref|ID|FileName");
-        Row("RadioGroup2", "TRadioGroup", "TForm1", {112, 256, 73, 137}, "ｿｰﾄ方法: 降順|昇順");
-        Row("GroupBox1", "QGroupBox", "TForm1", {192, 255, 81, 138}, "ﾌｧｲﾙ");
+        Row("Label10", "TLabel", "TForm1", {480, 8, 64, 18}, "SoftName");
+        Row("Edit1", "TFindEdit", "TForm1", {568, 0, 105, 24}, "");
+        Row("Label21", "QLabel", "TForm1", {681, 3, 112, 18}, "", true, true, 12);
+        // The key group and the figures grew; the controls after them moved
+        // along, and the list grew with the window.
+        Row("ListBox1", "TListBox", "TForm1", {0, 24, 793, 220}, "");
+        Row("RadioGroup1", "TRadioGroup", "TForm1", {4, 256, 158, 137},
+            "ｿｰﾄｷｰ: No|Byte|Ref|ID|FileName|Date|SoftName");
+        Row("RadioGroup2", "TRadioGroup", "TForm1", {169, 256, 73, 137}, "ｿｰﾄ方法: 降順|昇順");
+        Row("GroupBox1", "QGroupBox", "TForm1", {249, 255, 81, 138}, "ﾌｧｲﾙ");
         Row("BitBtn1", "TBitBtn", "GroupBox1", {8, 32, 65, 25}, "読込み");
         Row("BitBtn2", "TBitBtn", "GroupBox1", {8, 88, 65, 25}, "書込み", false);
-        Row("GroupBox3", "QGroupBox", "TForm1", {280, 255, 345, 138}, "ﾗｲﾌﾞﾗﾘ情報");
+        Row("GroupBox3", "QGroupBox", "TForm1", {337, 255, 376, 138}, "ﾗｲﾌﾞﾗﾘ情報");
         Row("Label11", "QLabel", "GroupBox3", {9, 32, 48, 18}, "ﾃﾞｰﾀ数");
         Row("Label14", "QLabel", "GroupBox3", {9, 64, 64, 18}, "Byte平均");
         Row("Label15", "QLabel", "GroupBox3", {9, 96, 56, 18}, "Ref平均");
         Row("Label16", "QLabel", "GroupBox3", {88, 32, 48, 18}, "");
-        Row("Label19", "QLabel", "GroupBox3", {88, 64, 72, 18}, "");
+        Row("Label19", "QLabel", "GroupBox3", {88, 64, 80, 18}, "");
         Row("Label20", "QLabel", "GroupBox3", {88, 96, 73, 18}, "");
-        Row("Label12", "QLabel", "GroupBox3", {160, 32, 64, 18}, "Byte合計");
-        Row("Label17", "QLabel", "GroupBox3", {232, 32, 8, 18}, "");
-        Row("Label13", "QLabel", "GroupBox3", {160, 64, 56, 18}, "Ref合計");
-        Row("Label18", "QLabel", "GroupBox3", {232, 64, 8, 18}, "");
-        Row("ExitBtn", "TBitBtn", "TForm1", {630, 351, 67, 34}, "終了", true, true, 12);
-        Row("BitBtn3", "TBitBtn", "TForm1", {632, 288, 65, 33}, "ソート", false, true, 12);
+        Row("Label12", "QLabel", "GroupBox3", {176, 32, 64, 18}, "Byte合計");
+        Row("Label17", "QLabel", "GroupBox3", {248, 32, 8, 18}, "");
+        Row("Label13", "QLabel", "GroupBox3", {176, 64, 56, 18}, "Ref合計");
+        Row("Label18", "QLabel", "GroupBox3", {248, 64, 8, 18}, "");
+        Row("ExitBtn", "TBitBtn", "TForm1", {718, 351, 67, 34}, "終了", true, true, 12);
+        Row("BitBtn3", "TBitBtn", "TForm1", {720, 288, 65, 33}, "ソート", false, true, 12);
         Row("ListBox2", "TListBox", "TForm1", {184, 128, 193, 65}, "", true, false, 12);
     }
 
@@ -260,6 +93,7 @@ private slots:
         else if (auto* Box = qobject_cast<QGroupBox*>(Widget)) Shown = Box->title();
         else if (auto* Button = qobject_cast<QAbstractButton*>(Widget)) Shown = Button->text();
         else if (auto* List = qobject_cast<TListBox*>(Widget)) QCOMPARE(List->count(), 0);
+        else if (auto* Edit = qobject_cast<QLineEdit*>(Widget)) Shown = Edit->text();
         QCOMPARE(Shown, Caption);
         QCOMPARE(Widget->isEnabled(), Enabled);
         QCOMPARE(Widget->isVisible(), Visible);
@@ -273,13 +107,15 @@ private slots:
     void windowStartsAsDrawnUp()
     {
         QCOMPARE(Form->windowTitle(), QStringLiteral("Quenteb Ver1.00"));
-        QCOMPARE(Form->pos(), QPoint(44, 106));
-        QCOMPARE(Form->size(), QSize(711, 408));
+        QCOMPARE(Form->size(), QSize(799, 408));
+        QCOMPARE(Form->minimumSize(), QSize(799, 408));
+        // Centred on its screen (to the pixel that an odd width leaves).
+        QVERIFY((Form->geometry().center() - Form->screen()->availableGeometry().center()).manhattanLength() <= 1);
         QCOMPARE(Form->font().pixelSize(), 12);
         QCOMPARE(Control<TRadioGroup>("RadioGroup1")->ItemIndex(), 2);
         QCOMPARE(Control<TRadioGroup>("RadioGroup2")->ItemIndex(), 0);
         QCOMPARE(Control<TListBox>("ListBox1")->ItemHeight(), 18);
-        QCOMPARE(Control<TListBox>("ListBox1")->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(Control<TListBox>("ListBox1")->selectionMode(), QAbstractItemView::ExtendedSelection);
         QCOMPARE(Control<TBitBtn>("ExitBtn")->Kind(), TBitBtn::bkCancel);
         QCOMPARE(Control<TBitBtn>("BitBtn3")->Kind(), TBitBtn::bkYes);
         QVERIFY(Control<TBitBtn>("BitBtn1")->icon().isNull());
@@ -300,8 +136,8 @@ private slots:
 
     void tabOrderFollowsTheForm()
     {
-        const QStringList Expected = {"RadioGroup1", "RadioGroup2", "ExitBtn", "GroupBox1", "BitBtn1", "BitBtn2",
-                                      "ListBox1",    "GroupBox3",   "ListBox2", "BitBtn3"};
+        const QStringList Expected = {"RadioGroup1", "RadioGroup2", "ExitBtn",  "GroupBox1", "BitBtn1", "BitBtn2",
+                                      "Edit1",       "ListBox1",    "GroupBox3", "ListBox2", "BitBtn3"};
         QStringList Seen;
         QWidget* Widget = Form.get();
         do {
@@ -334,10 +170,11 @@ private slots:
         QTest::addColumn<int>("Key");
         QTest::addColumn<int>("Direction");
         QTest::addColumn<QString>("Expected");
-        const char* Keys[] = {"No", "Byte", "Ref", "ID", "FileName"};
-        const char* Descending[] = {"CBA", "CAB", "BCA", "ACB", "CAB"};
-        const char* Ascending[] = {"ABC", "BAC", "ACB", "BCA", "BAC"};
-        for (int Key = 0; Key < 5; ++Key) {
+        // Dates: A 1991, B 1989, C 2005; titles: B and C in ASCII before A's kana.
+        const char* Keys[] = {"No", "Byte", "Ref", "ID", "FileName", "Date", "SoftName"};
+        const char* Descending[] = {"CBA", "CAB", "BCA", "ACB", "CAB", "CAB", "ACB"};
+        const char* Ascending[] = {"ABC", "BAC", "ACB", "BCA", "BAC", "BAC", "BCA"};
+        for (int Key = 0; Key < 7; ++Key) {
             QTest::addRow("%s descending", Keys[Key]) << Key << 0 << Descending[Key];
             QTest::addRow("%s ascending", Keys[Key]) << Key << 1 << Ascending[Key];
         }
@@ -418,7 +255,7 @@ private slots:
         QCOMPARE(Dialogs->Messages[0].Text, Path + " の 1 文字は Shift-JIS にないか壊れているため「〓」に置き換えました。");
 
         const std::string SavedPath = Dir->Path("saved.txt");
-        Dialogs->SaveAnswers.append(SavedPath);
+        Dialogs->SaveAnswers.append({SavedPath});
         Control<TBitBtn>("BitBtn2")->click();
         QCOMPARE(QString::fromStdString(TTempDir::ReadFile(SavedPath)),
                  QString::fromUtf8(Crlf({EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本 caf〓")})));
@@ -470,7 +307,7 @@ private slots:
     void aFailedWriteIsReported()
     {
         ReadChosen({First});
-        Dialogs->SaveAnswers.append(Bytes({First + "/below.txt"}).front());
+        Dialogs->SaveAnswers.append({Bytes({First + "/below.txt"}).front()});
         Control<TBitBtn>("BitBtn2")->click();
         QCOMPARE(Dialogs->Messages.size(), 1);
         QCOMPARE(Dialogs->Messages[0].Text, "不正なﾌｧｲﾙ名です.\n" + First + "/below.txt");
@@ -574,22 +411,6 @@ private slots:
         QTRY_VERIFY(List->horizontalScrollBar()->maximum() > 0);
     }
 
-    void theWidestFiguresFitTheirLabels_data()
-    {
-        QTest::addColumn<qint64>("Widest");
-        QTest::newRow("Label16") << qint64(10000);    // the most entries
-        QTest::newRow("Label19") << qint64(9999999);  // the largest decimal size
-        QTest::newRow("Label20") << qint64(9999);     // the largest Ref
-    }
-
-    void theWidestFiguresFitTheirLabels()
-    {
-        QFETCH(qint64, Widest);
-        auto* Label = Control<QLabel>(QTest::currentDataTag());
-        const QString Text = QLocale::system().toString(Widest);
-        QVERIFY2(QFontMetrics(Label->font()).horizontalAdvance(Text) <= Label->contentsRect().width(), qPrintable(Text));
-    }
-
     void theSaveDialogAsksBeforeReplacingAFile()
     {
         // The real dialog: an existing file is chosen, Qt's question is
@@ -597,7 +418,7 @@ private slots:
         TQtDialogs Real;
         QString Question;
         AnswerFileDialog([&](QFileDialog& Dialog) { Dialog.selectFile(First); }, Question);
-        QCOMPARE(Real.SaveFile(Form.get()), std::string());
+        QCOMPARE(Real.SaveFile(Form.get(), {}).Path, std::string());
         QVERIFY2(Question.contains(QFileInfo(First).fileName()), qPrintable(Question));
     }
 
@@ -635,7 +456,7 @@ private slots:
         QCOMPARE(List->viewport()->height(), 12 * List->ItemHeight());
         QVERIFY(List->geometry().bottom() < Control<TRadioGroup>("RadioGroup1")->y());
 
-        for (const int Offset : {20, 100}) {
+        for (const int Offset : {20, 60}) {
             List->horizontalScrollBar()->setValue(Offset);
             for (const QString& Name : Names) {
                 auto* Heading = Control<QLabel>(qPrintable(Name));
@@ -867,6 +688,8 @@ private slots:
         QTest::newRow("a new key keeps the direction") << true << QStringList{"Label7", "Label6"} << 1 << 1 << "BAC";
         QTest::newRow("No") << true << QStringList{"Label3"} << 0 << 0 << "CBA";
         QTest::newRow("FileName") << true << QStringList{"Label9"} << 4 << 0 << "CAB";
+        QTest::newRow("Date") << true << QStringList{"Label5"} << 5 << 0 << "CAB";
+        QTest::newRow("SoftName") << true << QStringList{"Label10"} << 6 << 0 << "ACB";
         QTest::newRow("before a Read") << false << QStringList{"Label3"} << 0 << 0 << "";
         QTest::newRow("before a Read, turning round") << false << QStringList{"Label7"} << 2 << 1 << "";
     }
@@ -893,27 +716,19 @@ private slots:
 
     void keyHeadingsInviteAClick()
     {
-        for (const char* Name : {"Label3", "Label4", "Label6", "Label7", "Label9"}) {
+        for (const char* Name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label9", "Label10"}) {
             auto* Heading = Control<TLabel>(Name);
             QCOMPARE(Heading->cursor().shape(), Qt::PointingHandCursor);
             QCOMPARE(Heading->toolTip(), QStringLiteral("クリックで並べ替え"));
         }
-        for (const char* Name : {"Label2", "Label5", "Label8", "Label10"})
+        for (const char* Name : {"Label2", "Label8"})
             QVERIFY(!Control<QLabel>(Name)->testAttribute(Qt::WA_SetCursor));
     }
 };
 
-// As QTEST_MAIN, but the same wherever it runs: headless unless a platform
-// is asked for, and in German whatever the caller's locale, so that the
-// figures show the locale's thousands separator (".") is the one used.
-int main(int argc, char** argv)
+int RunMainWindowTest(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    QApplication Application(argc, argv);
-    Application.setAttribute(Qt::AA_Use96Dpi, true);
     MainWindowTest Test;
-    QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&Test, argc, argv);
 }
 

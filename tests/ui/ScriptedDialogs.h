@@ -20,7 +20,8 @@ public:
     };
 
     QList<std::vector<std::string>> OpenAnswers;  // paths as bytes; an empty answer is a cancel
-    QList<std::string> SaveAnswers;
+    QList<TSaveChoice> SaveAnswers;
+    QStringList SaveCaptions;  // the caption of each save dialog shown
     QList<TMessage> Messages;
     int OpenCount = 0;
     bool OutOfMemory = false;  // the file dialogs fail for want of memory
@@ -31,10 +32,11 @@ public:
         if (OutOfMemory) throw std::bad_alloc();
         return OpenAnswers.isEmpty() ? std::vector<std::string>() : OpenAnswers.takeFirst();
     }
-    std::string SaveFile(QWidget*) override
+    TSaveChoice SaveFile(QWidget*, const QString& Caption) override
     {
         if (OutOfMemory) throw std::bad_alloc();
-        return SaveAnswers.isEmpty() ? std::string() : SaveAnswers.takeFirst();
+        SaveCaptions << Caption;
+        return SaveAnswers.isEmpty() ? TSaveChoice() : SaveAnswers.takeFirst();
     }
     void ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon) override
     {

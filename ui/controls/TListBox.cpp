@@ -1,5 +1,6 @@
 #include "TListBox.h"
 
+#include <QAction>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -28,6 +29,19 @@ TListBox::TListBox(QWidget* Parent) : QListWidget(Parent)
     setTextElideMode(Qt::ElideNone);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new TLineDelegate(this));
+    // As actions, the keys work whether or not the menu is shown, and the
+    // menu names them.
+    const auto AddAction = [this](const QString& Caption, QKeySequence::StandardKey Keys) {
+        auto* Action = new QAction(Caption, this);
+        Action->setShortcut(Keys);
+        Action->setShortcutContext(Qt::WidgetShortcut);
+        addAction(Action);
+        return Action;
+    };
+    connect(AddAction(QStringLiteral("コピー"), QKeySequence::Copy), &QAction::triggered, this, &TListBox::CopyRequested);
+    connect(AddAction(QStringLiteral("すべて選択"), QKeySequence::SelectAll), &QAction::triggered, this,
+            &TListBox::selectAll);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TListBox::setItemHeight(int Height)

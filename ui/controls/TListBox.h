@@ -5,7 +5,9 @@
 // A list of text lines of one fixed height. With IntegralHeight the list
 // shrinks to show whole lines only, and grows by the sideways scroll bar's
 // height while that bar shows, so that it still shows as many lines. Long
-// lines scroll sideways and are never shortened.
+// lines scroll sideways and are never shortened. Its context menu copies
+// (Ctrl+C: CopyRequested, for the owner to say what) and selects all lines
+// (Ctrl+A).
 class TListBox : public QListWidget {
     Q_OBJECT
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE setItemHeight)
@@ -24,6 +26,9 @@ public:
     void SetLines(const QStringList& Lines, const QString& Widest);
 
     int LineWidth() const { return Width; }
+
+signals:
+    void CopyRequested();
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;

@@ -1,14 +1,17 @@
 #include "TRadioGroup.h"
 
+#include <QGridLayout>
 #include <QRadioButton>
-#include <QVBoxLayout>
+
+#include <algorithm>
 
 TRadioGroup::TRadioGroup(QWidget* Parent) : QGroupBox(Parent)
 {
-    auto* Column = new QVBoxLayout(this);
-    Column->setContentsMargins(8, 2, 4, 4);
-    Column->setSpacing(0);
+    auto* Grid = new QGridLayout(this);
+    Grid->setContentsMargins(8, 2, 4, 4);
+    Grid->setSpacing(0);
     connect(&Buttons, &QButtonGroup::idClicked, this, &TRadioGroup::Click);
+    connect(&Buttons, &QButtonGroup::idToggled, this, &TRadioGroup::KeepTabStop);
 }
 
 QStringList TRadioGroup::Items() const
@@ -21,11 +24,34 @@ QStringList TRadioGroup::Items() const
 void TRadioGroup::setItems(const QStringList& Items)
 {
     for (QAbstractButton* Button : Buttons.buttons()) delete Button;
-    for (int i = 0; i < Items.size(); ++i) {
-        auto* Button = new QRadioButton(Items[i], this);
-        Buttons.addButton(Button, i);
-        layout()->addWidget(Button);
-    }
+    for (int i = 0; i < Items.size(); ++i) Buttons.addButton(new QRadioButton(Items[i], this), i);
+    PlaceItems();
+    KeepTabStop();
+}
+
+void TRadioGroup::setColumns(int Count)
+{
+    ColumnCount = std::max(1, Count);
+    PlaceItems();
+}
+
+void TRadioGroup::PlaceItems()
+{
+    auto* Grid = static_cast<QGridLayout*>(layout());
+    const QList<QAbstractButton*> Items = Buttons.buttons();
+    const int Rows = (static_cast<int>(Items.size()) + ColumnCount - 1) / ColumnCount;
+    for (QAbstractButton* Item : Items) Grid->removeWidget(Item);
+    for (int i = 0; i < Items.size(); ++i) Grid->addWidget(Items[i], i % Rows, i / Rows);
+}
+
+// Qt moves the group's one tab stop to the item that last had the focus;
+// a choice made from outside (a heading click) leaves it there otherwise.
+void TRadioGroup::KeepTabStop()
+{
+    const QList<QAbstractButton*> Items = Buttons.buttons();
+    QAbstractButton* Stop = Buttons.checkedButton() ? Buttons.checkedButton() : Items.value(0);
+    for (QAbstractButton* Item : Items)
+        Item->setFocusPolicy(Item == Stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TRadioGroup::setItemIndex(int Index)

@@ -4,12 +4,14 @@
 #include <QGroupBox>
 #include <QStringList>
 
-// A framed group of radio buttons standing in one column: the selected item
-// is ItemIndex (-1 for none), and a user's choice emits Click.
+// A framed group of radio buttons in Columns columns, filled one column
+// after another: the selected item is ItemIndex (-1 for none), and a
+// user's choice emits Click. Tab comes into the group on its selected item.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(QStringList Items READ Items WRITE setItems)
     Q_PROPERTY(int ItemIndex READ ItemIndex WRITE setItemIndex)
+    Q_PROPERTY(int Columns READ Columns WRITE setColumns)
 
 public:
     explicit TRadioGroup(QWidget* Parent = nullptr);
@@ -20,9 +22,16 @@ public:
     int ItemIndex() const { return Buttons.checkedId(); }
     void setItemIndex(int Index);
 
+    int Columns() const { return ColumnCount; }
+    void setColumns(int Count);
+
 signals:
     void Click();
 
 private:
+    void PlaceItems();
+    void KeepTabStop();
+
     QButtonGroup Buttons;
+    int ColumnCount = 1;
 };

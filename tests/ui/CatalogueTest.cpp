@@ -1,0 +1,356 @@
+// The window with a large catalogue: it grows, finds, sorts by date and
+// title, marks the order, selects and copies, saves CSV, and has room for
+// its widest figures.
+#include "WindowFixture.h"
+#include "controls/TLabel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QScreen>
+
+#include <map>
+
+class CatalogueTest : public TWindowFixture {
+    Q_OBJECT
+
+private:
+    QLineEdit* Find() { return Control<QLineEdit>("Edit1"); }
+
+    QString Count() { return Control<QLabel>("Label21")->text(); }
+
+    // Types Text into the search field one character at a time.
+    void Search(const QString& Text)
+    {
+        Find()->clear();
+        for (const QChar Character : Text)
+            QTest::sendKeyEvent(QTest::Click, Find(), Qt::Key_unknown, QString(Character), Qt::NoModifier);
+    }
+
+    QLabel* Mark() { return Control<QLabel>("SortMark"); }
+
+    QList<int> SelectedRows()
+    {
+        QList<int> Rows;
+        for (const QModelIndex& Row : Control<TListBox>("ListBox1")->selectionModel()->selectedRows())
+            Rows << Row.row();
+        std::sort(Rows.begin(), Rows.end());
+        return Rows;
+    }
+
+    void ClickRow(int Row, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        auto* List = Control<TListBox>("ListBox1");
+        QTest::mouseClick(List->viewport(), Qt::LeftButton, Modifiers, List->visualRect(List->model()->index(Row, 0)).center());
+    }
+
+    QAction* MenuItem(const QString& Caption)
+    {
+        for (QAction* Action : Control<TListBox>("ListBox1")->actions())
+            if (Action->text() == Caption) return Action;
+        return nullptr;
+    }
+
+private slots:
+    void theListAndTheControlsFollowTheWindowsEdges()
+    {
+        const QStringList Names = {"ListBox1", "RadioGroup1", "RadioGroup2", "GroupBox1", "GroupBox3", "BitBtn3",
+                                   "ExitBtn",  "Edit1",       "Label21",     "Label2",    "Label10"};
+        std::map<QString, QRect> Design;
+        for (const QString& Name : Names) Design[Name] = Control<QWidget>(qPrintable(Name))->geometry();
+        const QSize DesignSize = Form->size();
+        ReadChosen({LongListing(60)});
+
+        Form->resize(DesignSize + QSize(300, 200));
+        const auto Now = [&](const QString& Name) { return Control<QWidget>(qPrintable(Name))->geometry(); };
+        auto* List = Control<TListBox>("ListBox1");
+        QCOMPARE(List->width(), Design["ListBox1"].width() + 300);
+        QVERIFY(List->height() > Design["ListBox1"].height() + 200 - List->ItemHeight());
+        QVERIFY(List->height() <= Design["ListBox1"].height() + 200);
+        for (const char* Below : {"RadioGroup1", "RadioGroup2", "GroupBox1", "GroupBox3"})
+            QCOMPARE(Now(Below), Design[Below].translated(0, 200));
+        for (const char* Corner : {"BitBtn3", "ExitBtn"}) QCOMPARE(Now(Corner), Design[Corner].translated(300, 200));
+        QCOMPARE(Now("Edit1"), Design["Edit1"].adjusted(0, 0, 300, 0));
+        QCOMPARE(Now("Label21"), Design["Label21"].translated(300, 0));
+        for (const char* Heading : {"Label2", "Label10"}) QCOMPARE(Now(Heading), Design[Heading]);
+
+        // No smaller than drawn up, and as drawn up again at that size.
+        Form->resize(400, 300);
+        QCOMPARE(Form->size(), DesignSize);
+        for (const QString& Name : Names) QCOMPARE(Now(Name), Design[Name]);
+    }
+
+    void maximisedOnAFullHdScreenTheListShowsAtLeast45Lines()
+    {
+        QCOMPARE(Form->screen()->geometry().size(), QSize(1920, 1080));
+        ReadChosen({LongListing(100)});
+        Form->showMaximized();
+        QTRY_VERIFY(Form->isMaximized() && Form->height() > 1000);
+        auto* List = Control<TListBox>("ListBox1");
+        QTRY_VERIFY(List->viewport()->height() / List->ItemHeight() >= 45);
+        QCOMPARE(List->viewport()->height() % List->ItemHeight(), 0);
+        QVERIFY(List->geometry().bottom() < Control<QWidget>("RadioGroup1")->y());
+    }
+
+    void findNarrowsTheListToTheEntriesHoldingEveryWord_data()
+    {
+        QTest::addColumn<QString>("Query");
+        QTest::addColumn<QString>("Expected");  // in the order listed (Ref, descending)
+        QTest::addColumn<QStringList>("Figures");
+        QTest::newRow("title") << "third" << "C" << QStringList{"1", "4.000", "12", "4.000", "12"};
+        QTest::newRow("in every file name") << "lzh" << "BCA" << QStringList{"3", "5.520", "49", "1.840", "16"};
+        QTest::newRow("ID and file name") << "pcs b.lzh" << "A" << QStringList{"1", "1.500", "7", "1.500", "7"};
+        QTest::newRow("kana folded") << "かな" << "A" << QStringList{"1", "1.500", "7", "1.500", "7"};
+        QTest::newRow("full-width") << "ＧＣＢ" << "B" << QStringList{"1", "20", "30", "20", "30"};
+        QTest::newRow("two titles") << "d" << "BC" << QStringList{"2", "4.020", "42", "2.010", "21"};
+        QTest::newRow("none") << "nothing" << "" << QStringList{"0", "0", "0", "-", "-"};
+    }
+
+    void findNarrowsTheListToTheEntriesHoldingEveryWord()
+    {
+        QFETCH(QString, Query);
+        QFETCH(QString, Expected);
+        QFETCH(QStringList, Figures);
+        ReadChosen({First, Second});
+        const QStringList Everything = Listed();
+        const QStringList AllFigures = this->Figures();
+        Search(Query);
+        QCOMPARE(Order(), Expected);
+        if (!Expected.isEmpty()) QVERIFY(Listed().first().startsWith("   1 "));
+        QCOMPARE(this->Figures(), Figures);
+        QCOMPARE(Count(), QStringLiteral("%1 / 3 件").arg(Expected.size()));
+        QVERIFY(Dialogs->Messages.isEmpty());
+
+        // An empty field shows everything again, as before any search.
+        Find()->clear();
+        QCOMPARE(Listed(), Everything);
+        QCOMPARE(this->Figures(), AllFigures);
+        QCOMPARE(Count(), QString());
+    }
+
+    void sortAndHeadingClicksKeepTheSearch()
+    {
+        ReadChosen({First, Second});
+        Search("d");
+        Choose("RadioGroup1", 0);
+        Control<TBitBtn>("BitBtn3")->click();
+        QCOMPARE(Order(), QStringLiteral("CB"));
+        QTest::mouseClick(Control<TLabel>("Label3"), Qt::LeftButton);  // No again: ascending
+        QCOMPARE(Order(), QStringLiteral("BC"));
+        QCOMPARE(Count(), QStringLiteral("2 / 3 件"));
+        QCOMPARE(Figures().first(), QStringLiteral("2"));
+    }
+
+    void aNewReadAppliesTheSearch()
+    {
+        Search("d");
+        QCOMPARE(Count(), QString());
+        ReadChosen({First, Second});
+        QCOMPARE(Order(), QStringLiteral("BC"));
+        QCOMPARE(Count(), QStringLiteral("2 / 3 件"));
+        QCOMPARE(Figures(), QStringList({"2", "4.020", "42", "2.010", "21"}));
+        // A library the search finds nothing in is not an empty library.
+        ReadChosen({First});
+        QCOMPARE(Order(), QStringLiteral("B"));
+        Search("third");
+        QCOMPARE(Order(), QString());
+        QVERIFY(Dialogs->Messages.isEmpty());
+    }
+
+    void writeSavesTheEntriesShownAndSaysWhenSomeAreLeftOut()
+    {
+        ReadChosen({First, Second});
+        QCOMPARE(Saved(), QString::fromLatin1(Crlf({B, C, A})));
+        Search("d");
+        QCOMPARE(Saved(), QString::fromLatin1(Crlf({B, C})));
+        QCOMPARE(Dialogs->SaveCaptions, QStringList({QString(), QStringLiteral("3 件中 2 件を書込み")}));
+    }
+
+    void escapeEmptiesTheSearchBeforeItClosesTheWindow()
+    {
+        ReadChosen({First, Second});
+        Search("d");
+        QTest::keyClick(Find(), Qt::Key_Escape);
+        QCOMPARE(Find()->text(), QString());
+        QVERIFY(Form->isVisible());
+        QCOMPARE(Order(), QStringLiteral("BCA"));
+        QTest::keyClick(Find(), Qt::Key_Escape);
+        QVERIFY(!Form->isVisible());
+    }
+
+    void theMarkShowsTheOrderTheListIsIn_data()
+    {
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<int>("Direction");
+        QTest::addColumn<QString>("Heading");
+        const char* Headings[] = {"Label3", "Label6", "Label7", "Label4", "Label9", "Label5", "Label10"};
+        for (int Key = 0; Key < 7; ++Key) {
+            QTest::addRow("%s descending", Headings[Key]) << Key << 0 << Headings[Key];
+            QTest::addRow("%s ascending", Headings[Key]) << Key << 1 << Headings[Key];
+        }
+    }
+
+    void theMarkShowsTheOrderTheListIsIn()
+    {
+        QFETCH(int, Key);
+        QFETCH(int, Direction);
+        QFETCH(QString, Heading);
+        QVERIFY(!Mark()->isVisible());  // nothing is listed yet
+        ReadChosen({First, Second});
+        QVERIFY(Mark()->isVisible());
+        QCOMPARE(Mark()->text(), QStringLiteral("▼"));
+        QCOMPARE(Mark()->x(), Control<QLabel>("Label7")->geometry().right() + 1);
+
+        Choose("RadioGroup1", Key);
+        Choose("RadioGroup2", Direction);
+        QCOMPARE(Mark()->x(), Control<QLabel>("Label7")->geometry().right() + 1);  // not sorted yet
+        Control<TBitBtn>("BitBtn3")->click();
+        const QRect Beside = Control<QLabel>(qPrintable(Heading))->geometry();
+        QCOMPARE(Mark()->text(), Direction == 0 ? QStringLiteral("▼") : QStringLiteral("▲"));
+        QCOMPARE(Mark()->x(), Beside.right() + 1);
+        QCOMPARE(Mark()->y(), Beside.y());
+        for (const char* Other : {"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10"})
+            QVERIFY2(!Mark()->geometry().intersects(Control<QLabel>(Other)->geometry()), Other);
+        QVERIFY(!Mark()->geometry().intersects(Find()->geometry()));
+    }
+
+    void copyPutsTheSelectedEntriesOnTheClipboard()
+    {
+        ReadChosen({First, Second});
+        auto* List = Control<TListBox>("ListBox1");
+        ClickRow(0);
+        ClickRow(2, Qt::ControlModifier);
+        QCOMPARE(SelectedRows(), QList<int>({0, 2}));
+        QTest::keySequence(List, QKeySequence::Copy);
+        const QString LineA = QString::fromUtf8(EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), Q(B) + "\n" + LineA);
+
+        // Shift extends the selection; the menu copies as Ctrl+C does.
+        ClickRow(1);
+        ClickRow(2, Qt::ShiftModifier);
+        QCOMPARE(SelectedRows(), QList<int>({1, 2}));
+        QVERIFY(MenuItem("コピー"));
+        QCOMPARE(MenuItem("コピー")->shortcut(), QKeySequence(QKeySequence::Copy));
+        MenuItem("コピー")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), Q(C) + "\n" + LineA);
+        QCOMPARE(List->contextMenuPolicy(), Qt::ActionsContextMenu);
+    }
+
+    void selectAllSelectsEveryLineShown()
+    {
+        ReadChosen({First, Second});
+        Search("d");
+        auto* List = Control<TListBox>("ListBox1");
+        List->setFocus();
+        QTest::keySequence(List, QKeySequence::SelectAll);
+        QCOMPARE(SelectedRows(), QList<int>({0, 1}));
+        List->clearSelection();
+        QVERIFY(MenuItem("すべて選択"));
+        MenuItem("すべて選択")->trigger();
+        QCOMPARE(SelectedRows(), QList<int>({0, 1}));
+        QTest::keySequence(List, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Q(B) + "\n" + Q(C));
+    }
+
+    void shortcutsReadWriteAndFind()
+    {
+        QTest::keySequence(Form.get(), QKeySequence::Save);  // nothing to write yet
+        QVERIFY(Dialogs->SaveCaptions.isEmpty());
+        Dialogs->OpenAnswers.append(Bytes({First}));
+        QTest::keySequence(Form.get(), QKeySequence::Open);
+        QCOMPARE(Dialogs->OpenCount, 1);
+        QCOMPARE(Order(), QStringLiteral("BA"));
+        QTest::keySequence(Form.get(), QKeySequence::Save);
+        QCOMPARE(Dialogs->SaveCaptions.size(), 1);
+        Control<TListBox>("ListBox1")->setFocus();
+        QTest::keySequence(Form.get(), QKeySequence::Find);
+        QCOMPARE(QApplication::focusWidget(), Find());
+
+        const std::pair<const char*, const char*> Tips[] = {
+            {"BitBtn1", "Ctrl+O"}, {"BitBtn2", "Ctrl+S"}, {"Edit1", "Ctrl+F"}, {"BitBtn3", "Enter"}, {"ExitBtn", "Esc"}};
+        for (const auto& [Name, Keys] : Tips)
+            QVERIFY2(Control<QWidget>(Name)->toolTip().contains(QLatin1String(Keys)), Name);
+    }
+
+    void tabIntoARadioGroupLandsOnItsCheckedItem()
+    {
+        Choose("RadioGroup1", 5);
+        Choose("RadioGroup2", 1);
+        const auto Items = [&](const char* Group) { return Control<TRadioGroup>(Group)->findChildren<QRadioButton*>(); };
+        Items("RadioGroup2").at(1)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), Items("RadioGroup1").at(5));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Items("RadioGroup2").at(1));
+    }
+
+    // Written as quenteb-sort --csv writes it, through Qt's own save dialog.
+    void csvIsSavedAsTheSaveDialogsSecondFileType()
+    {
+        TQtDialogs Real;
+        TForm1 Window(Real);
+        Window.show();
+        Window.ReadFiles(Bytes({First, Second}));
+        Window.findChild<QLineEdit*>("Edit1")->setText("d");
+        QString Question, Caption;
+        QStringList Types;
+        AnswerFileDialog(
+            [&](QFileDialog& Dialog) {
+                Caption = Dialog.windowTitle();
+                Types = Dialog.nameFilters();
+                Dialog.selectNameFilter(QStringLiteral("CSV (*.csv)"));
+                TypeName("out.csv")(Dialog);
+            },
+            Question);
+        Window.findChild<TBitBtn*>("BitBtn2")->click();
+        QCOMPARE(Question, QString());
+        QCOMPARE(Caption, QStringLiteral("3 件中 2 件を書込み"));
+        QCOMPARE(Types, QStringList({"ﾘｽﾄ (*)", "CSV (*.csv)"}));
+        QCOMPARE(QString::fromStdString(Dir->Read("out.csv")),
+                 QStringLiteral("No,ID,Date,Byte,Ref,T,FileName,SoftName\n"
+                                "2,GCB00002,89/12/31,20,30,B,A.LZH,second\n"
+                                "3,MYP00003,05/01/02,4000,12,B,C.LZH,third\n"));
+    }
+
+    void theWidestFiguresFitTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("Size");  // of every entry, as its column holds it
+        QTest::addColumn<int>("Ref");
+        QTest::addColumn<QStringList>("Expected");
+        QTest::newRow("largest") << "$FFFFFF" << 9999
+                                 << QStringList{"10.000", "167.772.150.000", "99.990.000", "16.777.215", "9.999"};
+        QTest::newRow("smallest") << "-999999" << -999
+                                  << QStringList{"10.000", "-9.999.990.000", "-9.990.000", "-999.999", "-999"};
+    }
+
+    // Each figure clear of the caption after it and of the box's edge.
+    void theWidestFiguresFitTheirPlaces()
+    {
+        QFETCH(QString, Size);
+        QFETCH(int, Ref);
+        QFETCH(QStringList, Expected);
+        std::vector<std::string> Lines;
+        for (int i = 1; i <= 10000; ++i) Lines.push_back(Overwritten(EntryLine(i % 1000, "ID", 0, Ref), 24, Size.toStdString()));
+        ReadChosen({Q(Dir->Write("widest.txt", Crlf(Lines)))});
+        QCOMPARE(Figures(), Expected);
+        auto* Box = Control<QGroupBox>("GroupBox3");
+        const std::pair<const char*, int> Limits[] = {{"Label16", Control<QLabel>("Label12")->x()},
+                                                      {"Label19", Control<QLabel>("Label13")->x()},
+                                                      {"Label20", Box->width() - 2},
+                                                      {"Label17", Box->width() - 2},
+                                                      {"Label18", Box->width() - 2}};
+        for (const auto& [Name, Limit] : Limits) {
+            auto* Label = Control<QLabel>(Name);
+            QVERIFY2(Label->fontMetrics().horizontalAdvance(Label->text()) <= Label->contentsRect().width(), Name);
+            QVERIFY2(Label->geometry().right() < Limit, Name);
+        }
+    }
+};
+
+int RunCatalogueTest(int argc, char** argv)
+{
+    CatalogueTest Test;
+    return QTest::qExec(&Test, argc, argv);
+}
+
+#include "CatalogueTest.moc"
