@@ -51,5 +51,7 @@ done
 # Saved to a file, and read from standard input.
 (cd "$work" && "$linux" -k FileName -o linux.saved bench.txt && wine "$windows" -k FileName -o windows.saved bench.txt)
 cmp "$work/linux.saved" "$work/windows.saved"
-same "standard input" --figures - <"$work/bench.txt"
-echo "compare-windows-output: $((compared + 1)) runs, byte-identical"
+"$linux" --figures <"$work/bench.txt" >"$work/linux.stdin"
+wine "$windows" --figures <"$work/bench.txt" >"$work/windows.stdin"
+cmp "$work/linux.stdin" "$work/windows.stdin"
+echo "compare-windows-output: $((compared + 2)) runs, byte-identical"

@@ -13,7 +13,12 @@ namespace {
 std::string Numbers(const TLibList& LibList)
 {
     std::string Text;
-    for (const TLibRecord* Record : LibList) Text += (Text.empty() ? "" : " ") + std::to_string(Record->No);
+    for (const TLibRecord* Record : LibList) {
+        // Appended piece by piece: "x" + std::to_string() makes GCC 12 warn
+        // falsely under -Wrestrict (GCC bug 105329).
+        if (!Text.empty()) Text += ' ';
+        Text += std::to_string(Record->No);
+    }
     return Text;
 }
 
