@@ -115,8 +115,9 @@ TForm1::~TForm1() = default;
 void TForm1::AddShortcuts()
 {
     for (const auto& [Keys, Button] : {std::pair{QKeySequence::Open, Ui->BitBtn1}, std::pair{QKeySequence::Save, Ui->BitBtn2}})
-        connect(new QShortcut(Keys, this), &QShortcut::activated, Button, [Button] {
-            if (Button->isEnabled()) Button->click();
+        // Captured by name: clang 14 cannot capture a structured binding.
+        connect(new QShortcut(Keys, this), &QShortcut::activated, Button, [Pressed = Button] {
+            if (Pressed->isEnabled()) Pressed->click();
         });
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
         Ui->Edit1->setFocus(Qt::ShortcutFocusReason);
