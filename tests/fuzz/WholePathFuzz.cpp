@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,10 +156,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Save(Reloaded.Library->LibList, SavedAgain);
     FUZZ_REQUIRE(ReadFile(SavedAgain) == SavedBytes);
 
+    // Every encoding on the entries as they are, and one of them, chosen
+    // by the input, on the entries repeated past the writer's limits: all
+    // four on every input would cost the fuzzer three quarters of its runs.
+    constexpr TFileEncoding Encodings[] = {{TEncoding::ShiftJis, false}, {TEncoding::EucJp, false},
+                                           {TEncoding::Utf8, false}, {TEncoding::Utf8, true}};
+    for (const TFileEncoding& Encoding : Encodings) CheckSaveIn(LibList, Encoding, Saved);
     const TLibList Long = Repeated(LibList);
-    for (const TFileEncoding Encoding : {TFileEncoding{TEncoding::ShiftJis, false}, TFileEncoding{TEncoding::EucJp, false},
-                                         TFileEncoding{TEncoding::Utf8, false}, TFileEncoding{TEncoding::Utf8, true}})
-        CheckSaveIn(Long, Encoding, Saved);
+    CheckSaveIn(Long, Encodings[Size % std::size(Encodings)], Saved);
     CheckDecodedList(Long, Saved);
     return 0;
 }
