@@ -1,9 +1,9 @@
 #include "ApplicationIdentity.h"
 
 #include "ApplicationTitle.h"
+#include "PngIcon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 void PresentAsQuenteb()
 {
@@ -11,7 +11,5 @@ void PresentAsQuenteb()
     Q_INIT_RESOURCE(quenteb);
     QApplication::setApplicationName(ApplicationTitle);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quenteb.quenteb"));
-    QIcon Icon;
-    for (const char* Name : {":/icons/quenteb-48.png", ":/icons/quenteb-256.png"}) Icon.addFile(QString::fromLatin1(Name));
-    QApplication::setWindowIcon(Icon);
+    QApplication::setWindowIcon(PngIcon({QStringLiteral(":/icons/quenteb-48.png"), QStringLiteral(":/icons/quenteb-256.png")}));
 }

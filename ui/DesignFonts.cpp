@@ -18,8 +18,6 @@ void FixPixelSize(QWidget* Widget)
 
 } // namespace
 
-void UseDesignPixelSizes(QWidget* Form)
-{
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    FixPixelSize(Form);
-}
+void SubstituteDesignFonts() { QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")); }
+
+void UseDesignPixelSizes(QWidget* Form) { FixPixelSize(Form); }

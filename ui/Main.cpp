@@ -79,6 +79,7 @@ std::vector<std::string> LocalFiles(const QMimeData* Data)
 
 TForm1::TForm1(TDialogs& Dialogs, QWidget* Parent) : QWidget(Parent), Ui(new Ui::TForm1), Dialogs(Dialogs)
 {
+    SubstituteDesignFonts();
     Ui->setupUi(this);
     UseDesignPixelSizes(this);
     Headings = new TListHeadings(*Ui->ListBox1, {Ui->Label2, Ui->Label3, Ui->Label4, Ui->Label5, Ui->Label6,

@@ -1,8 +1,23 @@
 #include "TBitBtn.h"
 
+#include "PngIcon.h"
+
 #include <QApplication>
 #include <QShortcut>
 #include <QStyle>
+
+namespace {
+
+// The glyphs of Qt's own styles, which they show when the desktop's icon
+// theme has none. Asking the style first searches that theme, which takes
+// longer than building all the rest of the window.
+QIcon StockGlyph(const QString& Name)
+{
+    const QString Path = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-%1-%2.png");
+    return PngIcon({Path.arg(Name).arg(16), Path.arg(Name).arg(32)});
+}
+
+} // namespace
 
 TBitBtn::TBitBtn(QWidget* Parent) : QPushButton(Parent)
 {
@@ -13,13 +28,13 @@ void TBitBtn::setKind(TBitBtnKind Kind)
 {
     ButtonKind = Kind;
     if (Kind == bkCancel) {
-        setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+        setIcon(StockGlyph(QStringLiteral("cancel")));
         auto* Escape = new QShortcut(QKeySequence(Qt::Key_Escape), window());
         connect(Escape, &QShortcut::activated, this, [this] {
             if (isEnabled() && isVisible()) click();
         });
     } else if (Kind == bkYes) {
-        setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
+        setIcon(StockGlyph(QStringLiteral("yes")));
         for (const int Key : {Qt::Key_Return, Qt::Key_Enter}) {
             auto* Enter = new QShortcut(QKeySequence(Key), window());
             connect(Enter, &QShortcut::activated, this, &TBitBtn::EnterPressed);

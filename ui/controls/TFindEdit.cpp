@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-TFindEdit::TFindEdit(QWidget* Parent) : QLineEdit(Parent) { setClearButtonEnabled(true); }
+TFindEdit::TFindEdit(QWidget* Parent) : QLineEdit(Parent) {}
 
 bool TFindEdit::event(QEvent* Event)
 {

@@ -1,0 +1,15 @@
+#include "PngIcon.h"
+
+#include <QImageReader>
+#include <QPixmap>
+
+QIcon PngIcon(const QStringList& Files)
+{
+    QIcon Icon;
+    for (const QString& File : Files) {
+        QImageReader Reader(File, "png");
+        Reader.setAutoDetectImageFormat(false);
+        Icon.addPixmap(QPixmap::fromImage(Reader.read()));
+    }
+    return Icon;
+}

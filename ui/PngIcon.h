@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QIcon>
+#include <QStringList>
+
+// An icon read at once from PNG files of several sizes, each named as PNG
+// so that its reader need not guess the format from the file's contents.
+QIcon PngIcon(const QStringList& Files);
