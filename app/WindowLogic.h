@@ -1,0 +1,105 @@
+#pragma once
+
+#include "Library.h"
+#include "Search.h"
+#include "Sorting.h"
+#include "WindowView.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The caption of the message boxes and the program's name on the task bar.
+inline constexpr char ApplicationTitle[] = "Quenteb";
+
+// What the main window does, whatever draws it: reading, sorting, writing,
+// finding and copying, the figures, the headings' colours and marks, the
+// messages, and which commands are enabled. A face forwards its controls'
+// events here and shows what it is told through TWindowView.
+//
+// Every command reports a file error or a lack of memory as the error
+// report: the message and "." on the first line, the file concerned on the
+// second, captioned with the application title, with the error icon.
+class TWindowLogic {
+public:
+    explicit TWindowLogic(TWindowView& View);
+    ~TWindowLogic();
+    TWindowLogic(const TWindowLogic&) = delete;
+    TWindowLogic& operator=(const TWindowLogic&) = delete;
+
+    // The window is built: the view's chosen key and direction are those a
+    // group without a choice sorts by; the headings are coloured for them,
+    // Write and Sort are disabled.
+    void FormCreate();
+
+    // Read: the open dialog, then ReadFiles with the files chosen; a cancel
+    // changes nothing.
+    void Read();
+    // Reads the files (from the dialog, the command line or a drop) into a
+    // new library, sorts and lists it under the search, shows the figures
+    // and the count, enables Write and Sort, then tells of an empty library,
+    // a load stopped at the capacity, and characters replaced. On an error
+    // nothing is replaced: the previous library stays listed and saved.
+    void ReadFiles(const std::vector<std::string>& Paths);
+    // Sort: sorts the whole library by the chosen key and direction and
+    // lists what the search finds; the figures stay.
+    void Sort();
+    // Write: the save dialog (captioned "N 件中 n 件を書込み" when the search
+    // leaves entries out), then the entries shown as a listing in the
+    // encoding read, or as CSV; tells of characters the encoding lacks.
+    void Write();
+    // Either radio group changed: recolours the headings, does not sort.
+    void KeyChanged();
+    // A key's heading: chooses that key, or turns the direction round when
+    // it is already chosen, and sorts as Sort would once there is a library.
+    void HeadingClick(TSortKey Key);
+    // The search field changed: lists what it finds, with its figures and count.
+    void SearchChanged();
+    // Copies the selected entries' stored lines, in list order.
+    void CopySelection();
+    // Esc in the search field empties it while it holds text; otherwise Esc
+    // goes on to the window, where it is Exit.
+    bool SearchTakesEscape() const;
+    void Escape(bool FromSearchField);
+    // Exit: closes the window.
+    void Exit();
+    // The window is closing: the library is freed; closing is always allowed.
+    bool CloseQuery();
+
+    // Whether a library has been read (Sort and Write enabled).
+    bool Loaded() const { return Library != nullptr; }
+    // The entries listed, in list order.
+    const TLibList& Shown() const { return ShownEntries; }
+
+private:
+    TSortKey SortKey() const;
+    TSortOrder SortOrder() const;
+    void ParseLine(TLibRecord& Slot, std::string_view Text);
+    void Load(const std::vector<std::string>& Paths);
+    void SortAndList();
+    void ListFound();
+    void ShowFigures();
+    void ShowFindCount();
+    void ShowReplacements();
+    void ShowMessage(const std::string& Text);
+    std::string Number(std::int64_t Value) const;
+    // Runs a command; a file error or a lack of memory ends it with the error report.
+    template <typename TCommand>
+    void RunReportingErrors(const TCommand& Command);
+    void ShowErrorReport(const std::string& Text, const std::string& Path = {});
+
+    TWindowView& View;
+    // Absent until the first Read; its LibList holds the whole library in
+    // the order chosen, ShownEntries the entries the search finds there,
+    // which are listed and saved.
+    std::unique_ptr<TLibrary> Library;
+    TSearchIndex SearchIndex;
+    TLibList ShownEntries;
+    bool SkipLine = false;
+    // The choices the form starts with, for a radio group that has none.
+    int InitialKey = 0;
+    int InitialOrder = 0;
+    TTotals Totals;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Listing.h"
+#include "Sorting.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// What the window logic (WindowLogic.h) needs of a window's face: the Qt
+// window on Linux, the Win32 one on Windows, a scripted one in tests. Texts
+// are UTF-8; paths are bytes, as the system names files.
+
+enum class TMessageIcon { None, Error };
+
+// What the save dialog chose: a path (empty when cancelled) and the file
+// type, a listing or CSV.
+enum class TSaveFormat { Listing, Csv };
+struct TSaveChoice {
+    std::string Path;
+    TSaveFormat Format = TSaveFormat::Listing;
+};
+
+// The buttons the logic enables: Write (BitBtn2) and Sort (BitBtn3).
+enum class TCommandButton { Write, Sort };
+
+// Where the wait cursor shows while a command runs: over the list during a
+// Read, over the Sort button during a sort.
+enum class TWaitPlace { List, SortButton };
+
+// A key heading's background: the window's own, red for descending, green
+// for ascending.
+enum class THeadingColour { Plain, Red, Green };
+
+// The list's lines as shown, in UTF-8, with the one that needs the most room
+// (one Shift-JIS byte is one half-width cell); -1 when there are none. Given
+// in one piece: a full library is 10,000 lines.
+struct TListLines {
+    std::vector<std::string> Lines;
+    std::ptrdiff_t Widest = -1;
+};
+
+class TWindowView {
+public:
+    virtual ~TWindowView() = default;
+
+    // The list (ListBox1): all its lines replaced at once, shown from the
+    // first line and the left edge, none selected.
+    virtual void ShowList(const TListLines& Lines) = 0;
+    // The rows of the list selected now, counted from 0, in any order.
+    virtual std::vector<std::size_t> SelectedRows() const = 0;
+    // The paths a Read was given (the hidden ListBox2), to be shown as
+    // DisplayPath shows a path.
+    virtual void ShowChosenPaths(const std::vector<std::string>& Paths) = 0;
+
+    // The five figures (Label16 to Label20); the totals' labels fit their text.
+    virtual void ShowFigures(const TLibraryFigures& Figures) = 0;
+    // "n / N 件" beside the search field (Label21); empty without a search.
+    virtual void ShowFindCount(const std::string& Text) = 0;
+    // Only the No, Byte and Ref headings (Label3, Label6, Label7) are coloured.
+    virtual void ColourHeading(TSortKey Key, THeadingColour Colour) = 0;
+    // The order's mark ("▼" or "▲") after the caption of the key's heading,
+    // the only heading with a mark; none shows before the first listing.
+    virtual void MarkHeading(TSortKey Key, const std::string& Mark) = 0;
+    virtual void EnableButton(TCommandButton Button, bool Enabled) = 0;
+    virtual void SetWaitCursor(TWaitPlace Place, bool Waiting) = 0;
+
+    // The chosen items of the key group (RadioGroup1, in TSortKey order) and
+    // the direction group (RadioGroup2, in TSortOrder order); -1 for none.
+    // Setting an item is not a user's choice: the view reports nothing.
+    virtual int KeyItem() const = 0;
+    virtual int OrderItem() const = 0;
+    virtual void SetKeyItem(int Item) = 0;
+    virtual void SetOrderItem(int Item) = 0;
+
+    // The search field (Edit1). Emptying it is reported back through
+    // TWindowLogic::SearchChanged as any edit of the field is.
+    virtual std::string SearchText() const = 0;
+    virtual void ClearSearch() = 0;
+
+    // The locale's thousands separator, for the figures.
+    virtual std::string ThousandsSeparator() const = 0;
+
+    // The modal dialogs. The open dialog takes several files and returns
+    // none when cancelled; the save dialog is captioned Caption unless that
+    // is empty, offers the listing and CSV and asks before replacing a file.
+    virtual std::vector<std::string> OpenFiles() = 0;
+    virtual TSaveChoice SaveFile(const std::string& Caption) = 0;
+    // A message box with one OK button.
+    virtual void ShowMessage(const std::string& Caption, const std::string& Text, TMessageIcon Icon) = 0;
+
+    virtual void CopyToClipboard(const std::string& Text) = 0;
+    // Closes the window, which asks TWindowLogic::CloseQuery.
+    virtual void CloseWindow() = 0;
+};
