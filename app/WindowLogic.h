@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApplicationTitle.h"
 #include "Library.h"
 #include "Search.h"
 #include "Sorting.h"
@@ -10,9 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The caption of the message boxes and the program's name on the task bar.
-inline constexpr char ApplicationTitle[] = "Quenteb";
 
 // What the main window does, whatever draws it: reading, sorting, writing,
 // finding and copying, the figures, the headings' colours and marks, the

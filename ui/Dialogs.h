@@ -1,21 +1,13 @@
 #pragma once
 
+#include "WindowView.h"
+
 #include <QString>
 
 #include <string>
 #include <vector>
 
 class QWidget;
-
-enum class TMessageIcon { None, Error };
-
-// What the save dialog chose: a path (empty when cancelled) and the file
-// type, a listing or CSV.
-enum class TSaveFormat { Listing, Csv };
-struct TSaveChoice {
-    std::string Path;
-    TSaveFormat Format = TSaveFormat::Listing;
-};
 
 // Every modal dialog the window shows passes through here, so that tests
 // can answer them from a script. Paths are bytes (see FilePaths.h).

@@ -1,17 +1,11 @@
 #include "Main.h"
 
 #include "Anchors.h"
-#include "ApplicationTitle.h"
-#include "CopyText.h"
 #include "DesignFonts.h"
 #include "FilePaths.h"
 #include "Dialogs.h"
-#include "InOutError.h"
-#include "ListBoxLines.h"
 #include "ListHeadings.h"
 #include "controls/TLabel.h"
-#include "Messages.h"
-#include "Save.h"
 #include "controls/TListBox.h"
 #include "ui_Main.h"
 
@@ -25,30 +19,14 @@
 #include <QLocale>
 #include <QMimeData>
 
-#include <algorithm>
 #include <initializer_list>
-#include <new>
 #include <optional>
-#include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 
 const QColor clRed(0xFF, 0x00, 0x00);
 const QColor clGreen(0x00, 0x80, 0x00);
-
-// The wait cursor over a control while a command runs.
-class TWaitCursor {
-public:
-    explicit TWaitCursor(QWidget* Control) : Control(Control) { Control->setCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { Control->unsetCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-
-private:
-    QWidget* Control;
-};
 
 void SetBackground(QWidget* Label, const QColor& Colour)
 {
@@ -58,10 +36,7 @@ void SetBackground(QWidget* Label, const QColor& Colour)
     Label->setPalette(Palette);
 }
 
-// The locale's thousands separator, as the figures show numbers.
-std::string Separator() { return QLocale::system().groupSeparator().toStdString(); }
-
-std::string Number(std::int64_t Value) { return FormatNumber(Value, Separator()); }
+QString Text(const std::string& Utf8) { return QString::fromStdString(Utf8); }
 
 // Local files only: a drop from a browser may carry web addresses.
 std::vector<std::string> LocalFiles(const QMimeData* Data)
@@ -77,7 +52,8 @@ std::vector<std::string> LocalFiles(const QMimeData* Data)
 
 } // namespace
 
-TForm1::TForm1(TDialogs& Dialogs, QWidget* Parent) : QWidget(Parent), Ui(new Ui::TForm1), Dialogs(Dialogs)
+TForm1::TForm1(TDialogs& Dialogs, QWidget* Parent)
+    : QWidget(Parent), Ui(new Ui::TForm1), Dialogs(Dialogs), Logic(*this)
 {
     SubstituteDesignFonts();
     Ui->setupUi(this);
@@ -91,7 +67,7 @@ TForm1::TForm1(TDialogs& Dialogs, QWidget* Parent) : QWidget(Parent), Ui(new Ui:
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
     setAcceptDrops(true);
     AddShortcuts();
-    connect(Ui->ListBox1, &TListBox::CopyRequested, this, &TForm1::CopySelection);
+    connect(Ui->ListBox1, &TListBox::CopyRequested, this, [this] { Logic.CopySelection(); });
     FormCreate();
 }
 
@@ -128,21 +104,15 @@ void TForm1::AddShortcuts()
 
 void TForm1::FormCreate()
 {
-    SkipLine = false;
-    InitialKey = Ui->RadioGroup1->ItemIndex();
-    InitialOrder = Ui->RadioGroup2->ItemIndex();
     for (std::size_t Key = 0; Key < KeyHeadings.size(); ++Key)
-        connect(KeyHeadings[Key], &TLabel::Click, this, [this, Key] { HeadingClick(static_cast<TSortKey>(Key)); });
+        connect(KeyHeadings[Key], &TLabel::Click, this, [this, Key] { Logic.HeadingClick(static_cast<TSortKey>(Key)); });
     connect(Ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    Ui->Edit1->TakesEscape = [this] { return Logic.SearchTakesEscape(); };
+    connect(Ui->Edit1, &TFindEdit::Escape, this, [this] { Logic.Escape(true); });
+    Logic.FormCreate();
 }
 
-bool TForm1::FormCloseQuery()
-{
-    Shown.clear();
-    SearchIndex = TSearchIndex();
-    Library.reset();
-    return true;
-}
+bool TForm1::FormCloseQuery() { return Logic.CloseQuery(); }
 
 void TForm1::closeEvent(QCloseEvent* Event)
 {
@@ -150,26 +120,14 @@ void TForm1::closeEvent(QCloseEvent* Event)
     else Event->ignore();
 }
 
-void TForm1::ExitBtnClick() { close(); }
+void TForm1::ExitBtnClick() { Logic.Exit(); }
+void TForm1::BitBtn1Click() { Logic.Read(); }
+void TForm1::BitBtn2Click() { Logic.Write(); }
+void TForm1::BitBtn3Click() { Logic.Sort(); }
+void TForm1::RadioGroup1Click() { Logic.KeyChanged(); }
+void TForm1::Edit1Change() { Logic.SearchChanged(); }
 
-void TForm1::ParseLine(TLibRecord& Slot, std::string_view Text)
-{
-    if (!ParseRecord(Slot, Text)) SkipLine = true;
-}
-
-void TForm1::BitBtn1Click()
-{
-    RunReportingErrors([this] {
-        // The library is replaced only once files are chosen and read whole.
-        const std::vector<std::string> Paths = Dialogs.OpenFiles(this);
-        if (!Paths.empty()) Read(Paths);
-    });
-}
-
-void TForm1::ReadFiles(const std::vector<std::string>& Paths)
-{
-    RunReportingErrors([this, &Paths] { Read(Paths); });
-}
+void TForm1::ReadFiles(const std::vector<std::string>& Paths) { Logic.ReadFiles(Paths); }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* Event)
 {
@@ -184,200 +142,90 @@ void TForm1::dropEvent(QDropEvent* Event)
     ReadFiles(Paths);
 }
 
-void TForm1::Read(const std::vector<std::string>& Paths)
+TLabel* TForm1::KeyHeading(TSortKey Key) const { return KeyHeadings.at(static_cast<std::size_t>(Key)); }
+
+void TForm1::ShowList(const TListLines& Lines)
 {
-    std::optional<TCapacityStop> Stop;
-    {
-        TWaitCursor Wait(Ui->ListBox1);
-        // Each line shows a path and keeps its bytes.
-        Ui->ListBox2->clear();
-        for (const std::string& Path : Paths) {
-            auto* Line = new QListWidgetItem(ShownPath(Path), Ui->ListBox2);
-            Line->setData(Qt::UserRole, QByteArray::fromStdString(Path));
-        }
-        std::vector<std::string> Files;
-        for (int i = 0; i < Ui->ListBox2->count(); ++i)
-            Files.push_back(Ui->ListBox2->item(i)->data(Qt::UserRole).toByteArray().toStdString());
-        // On an error nothing is replaced: the previous library stays listed and saved.
-        TLoadResult Loaded = LoadLibrary(
-            Files,
-            [this](TLibRecord& Slot, std::string_view Text) {
-                SkipLine = false;
-                ParseLine(Slot, Text);
-                return !SkipLine;
-            },
-            TOpenRule::RegularFilesOnly);
-        Library = std::move(Loaded.Library);
-        SearchIndex = TSearchIndex(Library->LibList);
-        Stop = Loaded.Stop;
-        Ui->BitBtn2->setEnabled(true);
-        Ui->BitBtn3->setEnabled(true);
-        SortAndList();
+    QStringList Shown;
+    Shown.reserve(std::ssize(Lines.Lines));
+    for (const std::string& Line : Lines.Lines) Shown.append(Text(Line));
+    Ui->ListBox1->SetLines(Shown, Lines.Widest < 0 ? QString() : Shown[Lines.Widest]);
+}
+
+std::vector<std::size_t> TForm1::SelectedRows() const
+{
+    std::vector<std::size_t> Rows;
+    for (const QModelIndex& Row : Ui->ListBox1->selectionModel()->selectedRows())
+        Rows.push_back(static_cast<std::size_t>(Row.row()));
+    return Rows;
+}
+
+// Each line shows a path and keeps its bytes.
+void TForm1::ShowChosenPaths(const std::vector<std::string>& Paths)
+{
+    Ui->ListBox2->clear();
+    for (const std::string& Path : Paths) {
+        auto* Line = new QListWidgetItem(ShownPath(Path), Ui->ListBox2);
+        Line->setData(Qt::UserRole, QByteArray::fromStdString(Path));
     }
-    // Messages only once the wait cursor is gone.
-    ShowFigures();
-    ShowFindCount();
-    if (Library->Count() == 0) ShowMessage(QString::fromUtf8(EmptyLibraryMessage.data(), EmptyLibraryMessage.size()));
-    if (Stop) ShowMessage(QString::fromStdString(CapacityMessage(*Stop)));
-    ShowReplacements();
-}
-
-// One message for the whole Read, a line for each file that held
-// characters Shift-JIS cannot hold.
-void TForm1::ShowReplacements()
-{
-    QStringList Lines;
-    for (const TSourceFile& Source : Library->Sources)
-        if (Source.Read.Replaced > 0) Lines << QString::fromStdString(ReplacementMessage(Source));
-    if (!Lines.isEmpty()) ShowMessage(Lines.join('\n'));
-}
-
-// A radio group without a choice sorts as the form started.
-TSortKey TForm1::SortKey() const
-{
-    const int Item = Ui->RadioGroup1->ItemIndex();
-    return static_cast<TSortKey>(Item < 0 ? InitialKey : Item);
-}
-
-TSortOrder TForm1::SortOrder() const
-{
-    const int Item = Ui->RadioGroup2->ItemIndex();
-    return static_cast<TSortOrder>(Item < 0 ? InitialOrder : Item);
-}
-
-// The whole library is sorted; the list shows the entries the search finds
-// in that order, under a mark of the order on the key's heading.
-void TForm1::SortAndList()
-{
-    const TSortKey Key = SortKey();
-    const TSortOrder Order = SortOrder();
-    Sort(Library->LibList, Key, Order);
-    ListFound();
-    Headings->SetMark(KeyHeadings.at(static_cast<std::size_t>(Key)),
-                      Order == TSortOrder::Descending ? QStringLiteral("▼") : QStringLiteral("▲"));
-}
-
-void TForm1::ListFound()
-{
-    Shown = SearchIndex.Find(Library->LibList, Ui->Edit1->text().toStdString());
-    TListBoxLines Lines(*Ui->ListBox1);
-    const TTotals Totals = List(Shown, Lines);
-    Lines.Show();
-    TotalByte = Totals.TotalByte;
-    TotalRef = Totals.TotalRef;
-}
-
-// The search narrows the list as it is typed; the figures are those of the
-// entries shown.
-void TForm1::Edit1Change()
-{
-    if (!Library) return;
-    ListFound();
-    ShowFigures();
-    ShowFindCount();
-}
-
-// "n / N 件" while a search is on.
-void TForm1::ShowFindCount()
-{
-    const bool Searching = !Ui->Edit1->text().isEmpty();
-    Ui->Label21->setText(
-        Searching ? QString::fromStdString(Number(std::ssize(Shown)) + " / " + Number(Library->Count()) + " 件") : QString());
 }
 
 // Every figure has room for its widest value: a count of 10,000, averages
 // of 16,777,215 and -999,999, totals of 167,772,150,000 (10,000 sizes of
 // $FFFFFF) and -9,999,990,000.
-void TForm1::ShowFigures()
+void TForm1::ShowFigures(const TLibraryFigures& Figures)
 {
-    const TLibraryFigures Figures =
-        LibraryFigures(static_cast<std::int32_t>(Shown.size()), {TotalByte, TotalRef}, Separator());
-    Ui->Label16->setText(QString::fromStdString(Figures.Count));
-    Ui->Label17->setText(QString::fromStdString(Figures.TotalByte));
+    Ui->Label16->setText(Text(Figures.Count));
+    Ui->Label17->setText(Text(Figures.TotalByte));
     Ui->Label17->adjustSize();
-    Ui->Label18->setText(QString::fromStdString(Figures.TotalRef));
+    Ui->Label18->setText(Text(Figures.TotalRef));
     Ui->Label18->adjustSize();
-    Ui->Label19->setText(QString::fromStdString(Figures.AverageByte));
-    Ui->Label20->setText(QString::fromStdString(Figures.AverageRef));
+    Ui->Label19->setText(Text(Figures.AverageByte));
+    Ui->Label20->setText(Text(Figures.AverageRef));
 }
 
-void TForm1::BitBtn3Click()
+void TForm1::ShowFindCount(const std::string& Count) { Ui->Label21->setText(Text(Count)); }
+
+void TForm1::ColourHeading(TSortKey Key, THeadingColour Colour)
 {
-    RunReportingErrors([this] {
-        TWaitCursor Wait(Ui->BitBtn3);
-        SortAndList();
-    });
+    SetBackground(KeyHeading(Key), Colour == THeadingColour::Red     ? clRed
+                                   : Colour == THeadingColour::Green ? clGreen
+                                                                     : palette().color(QPalette::Window));
 }
 
-void TForm1::BitBtn2Click()
+void TForm1::MarkHeading(TSortKey Key, const std::string& Mark) { Headings->SetMark(KeyHeading(Key), Text(Mark)); }
+
+void TForm1::EnableButton(TCommandButton Button, bool Enabled)
 {
-    RunReportingErrors([this] {
-        // Says so when the search leaves some entries out.
-        const QString Caption =
-            std::ssize(Shown) < Library->Count()
-                ? QString::fromStdString(Number(Library->Count()) + " 件中 " + Number(std::ssize(Shown)) + " 件を書込み")
-                : QString();
-        const TSaveChoice Choice = Dialogs.SaveFile(this, Caption);
-        if (Choice.Path.empty()) return;
-        if (Choice.Format == TSaveFormat::Csv) {
-            SaveCsv(Shown, Choice.Path);
-            return;
-        }
-        const TFileEncoding Encoding = SavingEncoding(Library->Sources);
-        if (const std::size_t Replaced = Save(Shown, Choice.Path, Encoding))
-            ShowMessage(QString::fromStdString(OutputReplacementMessage(Replaced, Choice.Path, Encoding.Encoding)));
-    });
+    (Button == TCommandButton::Write ? Ui->BitBtn2 : Ui->BitBtn3)->setEnabled(Enabled);
 }
 
-// A key's heading chooses that key, or turns the direction round when it is
-// already chosen, and sorts as the Sort button would.
-void TForm1::HeadingClick(TSortKey Key)
+void TForm1::SetWaitCursor(TWaitPlace Place, bool Waiting)
 {
-    const int Item = static_cast<int>(Key);
-    if (Ui->RadioGroup1->ItemIndex() == Item)
-        Ui->RadioGroup2->setItemIndex(SortOrder() == TSortOrder::Descending ? 1 : 0);
-    else
-        Ui->RadioGroup1->setItemIndex(Item);
-    RadioGroup1Click();
-    if (Ui->BitBtn3->isEnabled()) BitBtn3Click();
+    QWidget* Control = Place == TWaitPlace::List ? static_cast<QWidget*>(Ui->ListBox1) : Ui->BitBtn3;
+    if (Waiting) Control->setCursor(Qt::WaitCursor);
+    else Control->unsetCursor();
 }
 
-void TForm1::RadioGroup1Click()
+int TForm1::KeyItem() const { return Ui->RadioGroup1->ItemIndex(); }
+int TForm1::OrderItem() const { return Ui->RadioGroup2->ItemIndex(); }
+void TForm1::SetKeyItem(int Item) { Ui->RadioGroup1->setItemIndex(Item); }
+void TForm1::SetOrderItem(int Item) { Ui->RadioGroup2->setItemIndex(Item); }
+
+std::string TForm1::SearchText() const { return Ui->Edit1->text().toStdString(); }
+void TForm1::ClearSearch() { Ui->Edit1->clear(); }
+
+std::string TForm1::ThousandsSeparator() const { return QLocale::system().groupSeparator().toStdString(); }
+
+std::vector<std::string> TForm1::OpenFiles() { return Dialogs.OpenFiles(this); }
+
+TSaveChoice TForm1::SaveFile(const std::string& Caption) { return Dialogs.SaveFile(this, Text(Caption)); }
+
+void TForm1::ShowMessage(const std::string& Caption, const std::string& Message, TMessageIcon Icon)
 {
-    QLabel* const Headings[] = {Ui->Label3, Ui->Label6, Ui->Label7};
-    for (QLabel* Heading : Headings) SetBackground(Heading, palette().color(QPalette::Window));
-    const int Key = Ui->RadioGroup1->ItemIndex();
-    if (Key >= 0 && Key < 3)
-        SetBackground(Headings[Key], Ui->RadioGroup2->ItemIndex() == 0 ? clRed : clGreen);
+    Dialogs.ShowMessage(this, Text(Caption), Text(Message), Icon);
 }
 
-// The selected entries, in list order.
-void TForm1::CopySelection()
-{
-    QModelIndexList Rows = Ui->ListBox1->selectionModel()->selectedRows();
-    if (Rows.isEmpty()) return;
-    std::sort(Rows.begin(), Rows.end());
-    TLibList Selected;
-    for (const QModelIndex& Row : Rows) Selected.push_back(Shown.at(static_cast<std::size_t>(Row.row())));
-    QGuiApplication::clipboard()->setText(QString::fromStdString(CopyText(Selected)));
-}
+void TForm1::CopyToClipboard(const std::string& Copied) { QGuiApplication::clipboard()->setText(Text(Copied)); }
 
-void TForm1::ShowMessage(const QString& Text) { Dialogs.ShowMessage(this, ApplicationTitle, Text, TMessageIcon::None); }
-
-void TForm1::RunReportingErrors(const std::function<void()>& Command)
-{
-    try {
-        Command();
-    } catch (const EInOutError& Error) {
-        ShowErrorReport(QString::fromUtf8(Error.what()), Error.Path());
-    } catch (const std::bad_alloc&) {
-        ShowErrorReport(QString::fromUtf8(OutOfMemoryMessage.data(), OutOfMemoryMessage.size()));
-    }
-}
-
-// The message on the first line, the file concerned on the second.
-void TForm1::ShowErrorReport(const QString& Text, const std::string& Path)
-{
-    Dialogs.ShowMessage(this, ApplicationTitle, Path.empty() ? Text + "." : Text + ".\n" + ShownPath(Path),
-                        TMessageIcon::Error);
-}
+void TForm1::CloseWindow() { close(); }

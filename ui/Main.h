@@ -1,17 +1,13 @@
 #pragma once
 
-#include "Library.h"
-#include "Search.h"
-#include "Sorting.h"
+#include "WindowLogic.h"
+#include "WindowView.h"
 
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class TDialogs;
@@ -23,7 +19,9 @@ class TForm1;
 }
 
 // The main window: the listing with its headings, the sort key and order,
-// reading and writing, and the library figures.
+// reading and writing, and the library figures. What it does is
+// TWindowLogic's; the form shows what the logic tells it and forwards its
+// controls' events there.
 //
 // The form's names: BitBtn1 Read, BitBtn2 Write, BitBtn3 Sort, ExitBtn Exit;
 // Label2-Label10 the column headings (Label3 No, Label4 ID, Label5 Date,
@@ -31,9 +29,8 @@ class TForm1;
 // clicked); Label16-Label20 the figures (count, total size, total Ref,
 // average size, average Ref); Edit1 the search field and Label21 its count;
 // ListBox1 the list, ListBox2 the chosen paths; RadioGroup1 the key,
-// RadioGroup2 the direction; SkipLine the parser's flag for a line that is
-// not an entry.
-class TForm1 : public QWidget {
+// RadioGroup2 the direction.
+class TForm1 : public QWidget, private TWindowView {
     Q_OBJECT
 
 public:
@@ -62,37 +59,35 @@ private:
     void AddShortcuts();
     void FormCreate();
     bool FormCloseQuery();
-    void ParseLine(TLibRecord& Slot, std::string_view Text);
-    void HeadingClick(TSortKey Key);
-    TSortKey SortKey() const;
-    TSortOrder SortOrder() const;
-    void SortAndList();
-    void ListFound();
-    void ShowFindCount();
-    void CopySelection();
-    void Read(const std::vector<std::string>& Paths);
-    void ShowFigures();
-    void ShowReplacements();
-    void ShowMessage(const QString& Text);
-    // Runs a command; a file error or a lack of memory ends it with the error report.
-    void RunReportingErrors(const std::function<void()>& Command);
-    void ShowErrorReport(const QString& Text, const std::string& Path = {});
+    TLabel* KeyHeading(TSortKey Key) const;
+
+    // TWindowView
+    void ShowList(const TListLines& Lines) override;
+    std::vector<std::size_t> SelectedRows() const override;
+    void ShowChosenPaths(const std::vector<std::string>& Paths) override;
+    void ShowFigures(const TLibraryFigures& Figures) override;
+    void ShowFindCount(const std::string& Text) override;
+    void ColourHeading(TSortKey Key, THeadingColour Colour) override;
+    void MarkHeading(TSortKey Key, const std::string& Mark) override;
+    void EnableButton(TCommandButton Button, bool Enabled) override;
+    void SetWaitCursor(TWaitPlace Place, bool Waiting) override;
+    int KeyItem() const override;
+    int OrderItem() const override;
+    void SetKeyItem(int Item) override;
+    void SetOrderItem(int Item) override;
+    std::string SearchText() const override;
+    void ClearSearch() override;
+    std::string ThousandsSeparator() const override;
+    std::vector<std::string> OpenFiles() override;
+    TSaveChoice SaveFile(const std::string& Caption) override;
+    void ShowMessage(const std::string& Caption, const std::string& Text, TMessageIcon Icon) override;
+    void CopyToClipboard(const std::string& Text) override;
+    void CloseWindow() override;
 
     std::unique_ptr<Ui::TForm1> Ui;
     TDialogs& Dialogs;
     TListHeadings* Headings = nullptr;
     // The heading of each key, in the key's item order.
     std::array<TLabel*, 7> KeyHeadings{};
-    // Absent until the first Read; its LibList holds the whole library in
-    // the order chosen, Shown the entries the search finds there, which are
-    // listed and saved.
-    std::unique_ptr<TLibrary> Library;
-    TSearchIndex SearchIndex;
-    TLibList Shown;
-    bool SkipLine = false;
-    // The choices the form starts with, for a radio group that has none.
-    int InitialKey = 0;
-    int InitialOrder = 0;
-    std::int64_t TotalByte = 0;
-    std::int64_t TotalRef = 0;
+    TWindowLogic Logic;
 };

@@ -91,43 +91,6 @@ private slots:
         QCOMPARE(List->viewport()->height() % List->ItemHeight(), 0);
         QVERIFY(List->geometry().bottom() < Control<QWidget>("RadioGroup1")->y());
     }
-
-    void findNarrowsTheListToTheEntriesHoldingEveryWord_data()
-    {
-        QTest::addColumn<QString>("Query");
-        QTest::addColumn<QString>("Expected");  // in the order listed (Ref, descending)
-        QTest::addColumn<QStringList>("Figures");
-        QTest::newRow("title") << "third" << "C" << QStringList{"1", "4.000", "12", "4.000", "12"};
-        QTest::newRow("in every file name") << "lzh" << "BCA" << QStringList{"3", "5.520", "49", "1.840", "16"};
-        QTest::newRow("ID and file name") << "pcs b.lzh" << "A" << QStringList{"1", "1.500", "7", "1.500", "7"};
-        QTest::newRow("kana folded") << "かな" << "A" << QStringList{"1", "1.500", "7", "1.500", "7"};
-        QTest::newRow("full-width") << "ＧＣＢ" << "B" << QStringList{"1", "20", "30", "20", "30"};
-        QTest::newRow("two titles") << "d" << "BC" << QStringList{"2", "4.020", "42", "2.010", "21"};
-        QTest::newRow("none") << "nothing" << "" << QStringList{"0", "0", "0", "-", "-"};
-    }
-
-    void findNarrowsTheListToTheEntriesHoldingEveryWord()
-    {
-        QFETCH(QString, Query);
-        QFETCH(QString, Expected);
-        QFETCH(QStringList, Figures);
-        ReadChosen({First, Second});
-        const QStringList Everything = Listed();
-        const QStringList AllFigures = this->Figures();
-        Search(Query);
-        QCOMPARE(Order(), Expected);
-        if (!Expected.isEmpty()) QVERIFY(Listed().first().startsWith("   1 "));
-        QCOMPARE(this->Figures(), Figures);
-        QCOMPARE(Count(), QStringLiteral("%1 / 3 件").arg(Expected.size()));
-        QVERIFY(Dialogs->Messages.isEmpty());
-
-        // An empty field shows everything again, as before any search.
-        Find()->clear();
-        QCOMPARE(Listed(), Everything);
-        QCOMPARE(this->Figures(), AllFigures);
-        QCOMPARE(Count(), QString());
-    }
-
     void sortAndHeadingClicksKeepTheSearch()
     {
         ReadChosen({First, Second});
@@ -140,32 +103,6 @@ private slots:
         QCOMPARE(Count(), QStringLiteral("2 / 3 件"));
         QCOMPARE(Figures().first(), QStringLiteral("2"));
     }
-
-    void aNewReadAppliesTheSearch()
-    {
-        Search("d");
-        QCOMPARE(Count(), QString());
-        ReadChosen({First, Second});
-        QCOMPARE(Order(), QStringLiteral("BC"));
-        QCOMPARE(Count(), QStringLiteral("2 / 3 件"));
-        QCOMPARE(Figures(), QStringList({"2", "4.020", "42", "2.010", "21"}));
-        // A library the search finds nothing in is not an empty library.
-        ReadChosen({First});
-        QCOMPARE(Order(), QStringLiteral("B"));
-        Search("third");
-        QCOMPARE(Order(), QString());
-        QVERIFY(Dialogs->Messages.isEmpty());
-    }
-
-    void writeSavesTheEntriesShownAndSaysWhenSomeAreLeftOut()
-    {
-        ReadChosen({First, Second});
-        QCOMPARE(Saved(), QString::fromLatin1(Crlf({B, C, A})));
-        Search("d");
-        QCOMPARE(Saved(), QString::fromLatin1(Crlf({B, C})));
-        QCOMPARE(Dialogs->SaveCaptions, QStringList({QString(), QStringLiteral("3 件中 2 件を書込み")}));
-    }
-
     void escapeEmptiesTheSearchBeforeItClosesTheWindow()
     {
         ReadChosen({First, Second});

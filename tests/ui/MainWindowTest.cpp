@@ -1,5 +1,4 @@
 #include "ApplicationIdentity.h"
-#include "ApplicationTitle.h"
 #include "CommandLine.h"
 #include "Dialogs.h"
 #include "Version.h"
@@ -163,190 +162,9 @@ private slots:
         QVERIFY(Dialogs->Messages.isEmpty());
         QCOMPARE(Control<TListBox>("ListBox2")->count(), 2);
         QVERIFY(!Control<TListBox>("ListBox1")->testAttribute(Qt::WA_SetCursor));
-    }
-
-    void sortOrdersByTheSelectedKeyAndDirection_data()
-    {
-        QTest::addColumn<int>("Key");
-        QTest::addColumn<int>("Direction");
-        QTest::addColumn<QString>("Expected");
-        // Dates: A 1991, B 1989, C 2005; titles: B and C in ASCII before A's kana.
-        const char* Keys[] = {"No", "Byte", "Ref", "ID", "FileName", "Date", "SoftName"};
-        const char* Descending[] = {"CBA", "CAB", "BCA", "ACB", "CAB", "CAB", "ACB"};
-        const char* Ascending[] = {"ABC", "BAC", "ACB", "BCA", "BAC", "BAC", "BCA"};
-        for (int Key = 0; Key < 7; ++Key) {
-            QTest::addRow("%s descending", Keys[Key]) << Key << 0 << Descending[Key];
-            QTest::addRow("%s ascending", Keys[Key]) << Key << 1 << Ascending[Key];
-        }
-    }
-
-    void sortOrdersByTheSelectedKeyAndDirection()
-    {
-        QFETCH(int, Key);
-        QFETCH(int, Direction);
-        QFETCH(QString, Expected);
-        ReadChosen({First, Second});
-        const QStringList FiguresAfterRead = Figures();
-        Choose("RadioGroup1", Key);
-        Choose("RadioGroup2", Direction);
         Control<TBitBtn>("BitBtn3")->click();
-        QCOMPARE(Order(), Expected);
-        QVERIFY(Listed().first().startsWith("   1 "));
-        QCOMPARE(Figures(), FiguresAfterRead);
         QVERIFY(!Control<TBitBtn>("BitBtn3")->testAttribute(Qt::WA_SetCursor));
     }
-
-    void choosingAKeyRecoloursTheHeadingsButDoesNotSort_data()
-    {
-        QTest::addColumn<int>("Key");
-        QTest::addColumn<int>("Direction");
-        QTest::addColumn<QString>("Coloured");
-        QTest::addColumn<QColor>("Colour");
-        QTest::newRow("No descending") << 0 << 0 << "Label3" << clRed;
-        QTest::newRow("No ascending") << 0 << 1 << "Label3" << clGreen;
-        QTest::newRow("Byte descending") << 1 << 0 << "Label6" << clRed;
-        QTest::newRow("Byte ascending") << 1 << 1 << "Label6" << clGreen;
-        QTest::newRow("Ref descending") << 2 << 0 << "Label7" << clRed;
-        QTest::newRow("Ref ascending") << 2 << 1 << "Label7" << clGreen;
-        QTest::newRow("ID descending") << 3 << 0 << "" << QColor();
-        QTest::newRow("ID ascending") << 3 << 1 << "" << QColor();
-        QTest::newRow("FileName descending") << 4 << 0 << "" << QColor();
-        QTest::newRow("FileName ascending") << 4 << 1 << "" << QColor();
-    }
-
-    void choosingAKeyRecoloursTheHeadingsButDoesNotSort()
-    {
-        QFETCH(int, Key);
-        QFETCH(int, Direction);
-        QFETCH(QString, Coloured);
-        QFETCH(QColor, Colour);
-        ReadChosen({First, Second});
-        const QStringList Before = Listed();
-        // The direction first, then the key, so both groups' clicks are seen.
-        Choose("RadioGroup2", Direction);
-        Choose("RadioGroup1", Key);
-        for (const char* Name : {"Label3", "Label6", "Label7"})
-            QCOMPARE(Background(Name), Name == Coloured ? Colour : Form->palette().color(QPalette::Window));
-        QCOMPARE(Listed(), Before);
-    }
-
-    void writeSavesTheListedOrder()
-    {
-        ReadChosen({First, Second});
-        QCOMPARE(Saved(), QString::fromLatin1(Crlf({B, C, A})));
-        Choose("RadioGroup1", 0);
-        Choose("RadioGroup2", 1);
-        Control<TBitBtn>("BitBtn3")->click();
-        QCOMPARE(Saved(), QString::fromLatin1(Crlf({A, B, C})));
-
-        // A cancelled save dialog writes nothing.
-        Control<TBitBtn>("BitBtn2")->click();
-        QCOMPARE(Dir->EntryCount(), 3u);
-    }
-
-    void otherEncodingsAreShownAndSavedAsTheyWereRead()
-    {
-        // A UTF-8 listing with a character Shift-JIS cannot hold.
-        const std::string Utf8 = Crlf({EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本 café")});
-        const QString Path = Q(Dir->Write("utf8.txt", Utf8));
-        ReadChosen({Path});
-        QCOMPARE(Listed(), QStringList{QString::fromUtf8("   1 " + EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本 caf〓"))});
-        QCOMPARE(Dialogs->Messages.size(), 1);
-        QCOMPARE(Dialogs->Messages[0].Text, Path + " の 1 文字は Shift-JIS にないか壊れているため「〓」に置き換えました。");
-
-        const std::string SavedPath = Dir->Path("saved.txt");
-        Dialogs->SaveAnswers.append({SavedPath});
-        Control<TBitBtn>("BitBtn2")->click();
-        QCOMPARE(QString::fromStdString(TTempDir::ReadFile(SavedPath)),
-                 QString::fromUtf8(Crlf({EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本 caf〓")})));
-    }
-
-    void aCancelledReadKeepsEverything()
-    {
-        ReadChosen({First, Second});
-        const QStringList Lines = Listed();
-        const QStringList Shown = Figures();
-        ReadChosen({});
-        QCOMPARE(Dialogs->OpenCount, 2);
-        QCOMPARE(Listed(), Lines);
-        QCOMPARE(Figures(), Shown);
-        QVERIFY(Control<TBitBtn>("BitBtn2")->isEnabled());
-        Control<TBitBtn>("BitBtn3")->click();
-        QCOMPARE(Listed(), Lines);
-        QCOMPARE(Saved(), QString::fromLatin1(Crlf({B, C, A})));
-
-        // Cancelled before any Read: nothing to save or sort yet.
-        cleanup();
-        init();
-        ReadChosen({});
-        QVERIFY(!Control<TBitBtn>("BitBtn2")->isEnabled());
-        QVERIFY(!Control<TBitBtn>("BitBtn3")->isEnabled());
-    }
-
-    void aFailedReadReportsAndKeepsTheLibraryShown()
-    {
-        ReadChosen({Second});
-        const QStringList Lines = Listed();
-        const QString Missing = Q(Dir->Path("missing.txt"));
-        ReadChosen({First, Missing});
-
-        QCOMPARE(Dialogs->Messages.size(), 1);
-        QCOMPARE(Dialogs->Messages[0].Caption, QString::fromLatin1(ApplicationTitle));
-        QCOMPARE(Dialogs->Messages[0].Text, "ﾌｧｲﾙが見つかりません.\n" + Missing);
-        QCOMPARE(Dialogs->Messages[0].Icon, TMessageIcon::Error);
-        QVERIFY(!Dialogs->Messages[0].UnderWaitCursor);
-        QCOMPARE(Listed(), Lines);
-        QCOMPARE(Figures(), QStringList({"1", "4.000", "12", "4.000", "12"}));
-        QVERIFY(!Control<TListBox>("ListBox1")->testAttribute(Qt::WA_SetCursor));
-        // Nothing half-loaded is ever sorted or saved.
-        Control<TBitBtn>("BitBtn3")->click();
-        QCOMPARE(Listed(), Lines);
-        QCOMPARE(Saved(), QString::fromLatin1(Crlf({C})));
-    }
-
-    void aFailedWriteIsReported()
-    {
-        ReadChosen({First});
-        Dialogs->SaveAnswers.append({Bytes({First + "/below.txt"}).front()});
-        Control<TBitBtn>("BitBtn2")->click();
-        QCOMPARE(Dialogs->Messages.size(), 1);
-        QCOMPARE(Dialogs->Messages[0].Text, "不正なﾌｧｲﾙ名です.\n" + First + "/below.txt");
-        QCOMPARE(Dialogs->Messages[0].Icon, TMessageIcon::Error);
-        QCOMPARE(Listed().size(), 2);
-    }
-
-    void anEmptyLibraryIsReported()
-    {
-        ReadChosen({First});
-        ReadChosen({Q(Dir->Write("none.txt", Crlf({ListingHeading, "", "free text"})))});
-        QVERIFY(Listed().isEmpty());
-        QCOMPARE(Figures(), QStringList({"0", "0", "0", "-", "-"}));
-        QCOMPARE(Dialogs->Messages.size(), 1);
-        QCOMPARE(Dialogs->Messages[0].Text, QStringLiteral("ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。"));
-        QCOMPARE(Dialogs->Messages[0].Caption, QString::fromLatin1(ApplicationTitle));
-        QCOMPARE(Dialogs->Messages[0].Icon, TMessageIcon::None);
-        QVERIFY(!Dialogs->Messages[0].UnderWaitCursor);
-        QVERIFY(Control<TBitBtn>("BitBtn2")->isEnabled());
-        QVERIFY(Control<TBitBtn>("BitBtn3")->isEnabled());
-        QCOMPARE(Saved(), QString());
-    }
-
-    void aFullLibraryStopsWithAMessage()
-    {
-        std::vector<std::string> Lines;
-        for (int i = 1; i <= 10000; ++i) Lines.push_back(EntryLine(i % 1000, "ID", 1, 1));
-        const QString Full = Q(Dir->Write("full.txt", Crlf(Lines)));
-        ReadChosen({Full, First});
-        QCOMPARE(Listed().size(), 10000);
-        QCOMPARE(Listed().last().left(6), QStringLiteral("10000 "));
-        QCOMPARE(Figures().first(), QStringLiteral("10.000"));
-        QCOMPARE(Dialogs->Messages.size(), 1);
-        QCOMPARE(Dialogs->Messages[0].Text,
-                 "ﾃﾞｰﾀ数が上限の 10,000 件に達したため、" + First + " の 2 行目で読込みを中止しました。");
-        QVERIFY(!Dialogs->Messages[0].UnderWaitCursor);
-        QVERIFY(Control<TBitBtn>("BitBtn3")->isEnabled());
-    }
-
     void enterSortsUnlessAnotherButtonHasTheFocus()
     {
         QTest::keyClick(Control<TListBox>("ListBox1"), Qt::Key_Return);  // Sort still disabled
@@ -471,22 +289,6 @@ private slots:
         List->horizontalScrollBar()->setValue(0);
         for (const QString& Name : Names) QCOMPARE(Control<QLabel>(qPrintable(Name))->geometry(), Design[Name]);
     }
-
-    void aRadioGroupWithoutAChoiceSortsAsTheFormStarted()
-    {
-        ReadChosen({First, Second});
-        Choose("RadioGroup1", 0);
-        Choose("RadioGroup2", 1);
-        Control<TBitBtn>("BitBtn3")->click();
-        QCOMPARE(Order(), QStringLiteral("ABC"));
-        Control<TRadioGroup>("RadioGroup1")->setItemIndex(-1);
-        Control<TRadioGroup>("RadioGroup2")->setItemIndex(-1);
-        QCOMPARE(Control<TRadioGroup>("RadioGroup1")->ItemIndex(), -1);
-        Control<TBitBtn>("BitBtn3")->click();
-        QCOMPARE(Order(), QStringLiteral("BCA"));  // Ref, descending
-        QVERIFY(Dialogs->Messages.isEmpty());
-    }
-
     void onlyRegularFilesAreRead_data()
     {
         QTest::addColumn<QString>("Kind");
@@ -508,26 +310,6 @@ private slots:
         QCOMPARE(Dialogs->Messages[0].Icon, TMessageIcon::Error);
         QCOMPARE(Order(), QStringLiteral("C"));
     }
-
-    void runningOutOfMemoryIsReported_data()
-    {
-        QTest::addColumn<QString>("Command");
-        QTest::newRow("Read") << "BitBtn1";
-        QTest::newRow("Write") << "BitBtn2";
-    }
-
-    void runningOutOfMemoryIsReported()
-    {
-        QFETCH(QString, Command);
-        ReadChosen({First});
-        Dialogs->OutOfMemory = true;
-        Control<TBitBtn>(qPrintable(Command))->click();
-        QCOMPARE(Dialogs->Messages.size(), 1);
-        QCOMPARE(Dialogs->Messages[0].Text, QStringLiteral("ﾒﾓﾘが足りません."));
-        QCOMPARE(Dialogs->Messages[0].Icon, TMessageIcon::Error);
-        QCOMPARE(Order(), QStringLiteral("BA"));
-    }
-
     void filesNamedOnTheCommandLineAreReadAsReadWould()
     {
         Form->ReadFiles(Bytes({First, Second}));

@@ -154,14 +154,6 @@ protected:
         return true;
     }
 
-    QString Saved()
-    {
-        const std::string Path = Dir->Path("saved.txt");
-        Dialogs->SaveAnswers.append({Path});
-        Control<TBitBtn>("BitBtn2")->click();
-        return QString::fromLatin1(TTempDir::ReadFile(Path));
-    }
-
 protected slots:
     void init()
     {

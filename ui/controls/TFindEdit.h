@@ -2,13 +2,21 @@
 
 #include <QLineEdit>
 
-// A search field: Esc empties it while it holds text, and only when it is
-// empty does Esc go on to the window (whose cancel button closes it).
+#include <functional>
+
+// A search field that Esc may belong to: while TakesEscape says so, Esc
+// emits Escape and goes no further; otherwise it goes on to the window
+// (whose cancel button closes it).
 class TFindEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit TFindEdit(QWidget* Parent = nullptr);
+
+    std::function<bool()> TakesEscape;
+
+signals:
+    void Escape();
 
 protected:
     bool event(QEvent* Event) override;

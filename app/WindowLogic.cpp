@@ -1,0 +1,289 @@
+#include "WindowLogic.h"
+
+#include "CopyText.h"
+#include "InOutError.h"
+#include "Messages.h"
+#include "Save.h"
+#include "ShiftJisText.h"
+
+#include <algorithm>
+#include <iterator>
+#include <new>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// Listing lines collected for the view, decoded for display.
+class TCollectedLines : public TListView {
+public:
+    TListLines Lines;
+
+    void Clear() override
+    {
+        Lines = {};
+        WidestBytes = 0;
+    }
+
+    void Append(std::string_view Line) override
+    {
+        // One byte is one half-width cell, so the longest line in bytes is the widest.
+        if (Lines.Widest < 0 || Line.size() > WidestBytes) {
+            Lines.Widest = std::ssize(Lines.Lines);
+            WidestBytes = Line.size();
+        }
+        Lines.Lines.push_back(DecodeShiftJis(Line));
+    }
+
+private:
+    std::size_t WidestBytes = 0;
+};
+
+// The wait cursor at a place while a command runs.
+class TWaitCursor {
+public:
+    TWaitCursor(TWindowView& View, TWaitPlace Place) : View(View), Place(Place) { View.SetWaitCursor(Place, true); }
+    ~TWaitCursor() { View.SetWaitCursor(Place, false); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+private:
+    TWindowView& View;
+    TWaitPlace Place;
+};
+
+// The headings that show the chosen key in colour, in key order.
+constexpr TSortKey ColouredKeys[] = {TSortKey::No, TSortKey::Byte, TSortKey::Ref};
+
+} // namespace
+
+TWindowLogic::TWindowLogic(TWindowView& View) : View(View) {}
+
+TWindowLogic::~TWindowLogic() = default;
+
+template <typename TCommand>
+void TWindowLogic::RunReportingErrors(const TCommand& Command)
+{
+    try {
+        Command();
+    } catch (const EInOutError& Error) {
+        ShowErrorReport(Error.what(), Error.Path());
+    } catch (const std::bad_alloc&) {
+        ShowErrorReport(std::string(OutOfMemoryMessage));
+    }
+}
+
+void TWindowLogic::FormCreate()
+{
+    SkipLine = false;
+    InitialKey = std::max(View.KeyItem(), 0);
+    InitialOrder = std::max(View.OrderItem(), 0);
+    View.EnableButton(TCommandButton::Write, false);
+    View.EnableButton(TCommandButton::Sort, false);
+    KeyChanged();
+}
+
+bool TWindowLogic::CloseQuery()
+{
+    ShownEntries.clear();
+    SearchIndex = TSearchIndex();
+    Library.reset();
+    return true;
+}
+
+void TWindowLogic::Exit() { View.CloseWindow(); }
+
+bool TWindowLogic::SearchTakesEscape() const { return !View.SearchText().empty(); }
+
+void TWindowLogic::Escape(bool FromSearchField)
+{
+    if (FromSearchField && SearchTakesEscape()) View.ClearSearch();
+    else Exit();
+}
+
+void TWindowLogic::ParseLine(TLibRecord& Slot, std::string_view Text)
+{
+    if (!ParseRecord(Slot, Text)) SkipLine = true;
+}
+
+void TWindowLogic::Read()
+{
+    RunReportingErrors([this] {
+        // The library is replaced only once files are chosen and read whole.
+        const std::vector<std::string> Paths = View.OpenFiles();
+        if (!Paths.empty()) Load(Paths);
+    });
+}
+
+void TWindowLogic::ReadFiles(const std::vector<std::string>& Paths)
+{
+    RunReportingErrors([this, &Paths] { Load(Paths); });
+}
+
+void TWindowLogic::Load(const std::vector<std::string>& Paths)
+{
+    std::optional<TCapacityStop> Stop;
+    {
+        TWaitCursor Wait(View, TWaitPlace::List);
+        View.ShowChosenPaths(Paths);
+        // On an error nothing is replaced: the previous library stays listed and saved.
+        TLoadResult Loaded = LoadLibrary(
+            Paths,
+            [this](TLibRecord& Slot, std::string_view Text) {
+                SkipLine = false;
+                ParseLine(Slot, Text);
+                return !SkipLine;
+            },
+            TOpenRule::RegularFilesOnly);
+        Library = std::move(Loaded.Library);
+        SearchIndex = TSearchIndex(Library->LibList);
+        Stop = Loaded.Stop;
+        View.EnableButton(TCommandButton::Write, true);
+        View.EnableButton(TCommandButton::Sort, true);
+        SortAndList();
+    }
+    // Messages only once the wait cursor is gone.
+    ShowFigures();
+    ShowFindCount();
+    if (Library->Count() == 0) ShowMessage(std::string(EmptyLibraryMessage));
+    if (Stop) ShowMessage(CapacityMessage(*Stop));
+    ShowReplacements();
+}
+
+// One message for the whole Read, a line for each file that held
+// characters Shift-JIS cannot hold.
+void TWindowLogic::ShowReplacements()
+{
+    std::string Lines;
+    for (const TSourceFile& Source : Library->Sources)
+        if (Source.Read.Replaced > 0) Lines += (Lines.empty() ? "" : "\n") + ReplacementMessage(Source);
+    if (!Lines.empty()) ShowMessage(Lines);
+}
+
+// A radio group without a choice sorts as the form started.
+TSortKey TWindowLogic::SortKey() const
+{
+    const int Item = View.KeyItem();
+    return static_cast<TSortKey>(Item < 0 ? InitialKey : Item);
+}
+
+TSortOrder TWindowLogic::SortOrder() const
+{
+    const int Item = View.OrderItem();
+    return static_cast<TSortOrder>(Item < 0 ? InitialOrder : Item);
+}
+
+// The whole library is sorted; the list shows the entries the search finds
+// in that order, under a mark of the order on the key's heading.
+void TWindowLogic::SortAndList()
+{
+    const TSortKey Key = SortKey();
+    const TSortOrder Order = SortOrder();
+    ::Sort(Library->LibList, Key, Order);
+    ListFound();
+    View.MarkHeading(Key, Order == TSortOrder::Descending ? "▼" : "▲");
+}
+
+void TWindowLogic::ListFound()
+{
+    ShownEntries = SearchIndex.Find(Library->LibList, View.SearchText());
+    TCollectedLines Lines;
+    Totals = List(ShownEntries, Lines);
+    View.ShowList(Lines.Lines);
+}
+
+// The search narrows the list as it is typed; the figures are those of the
+// entries shown.
+void TWindowLogic::SearchChanged()
+{
+    if (!Library) return;
+    ListFound();
+    ShowFigures();
+    ShowFindCount();
+}
+
+// "n / N 件" while a search is on.
+void TWindowLogic::ShowFindCount()
+{
+    View.ShowFindCount(View.SearchText().empty()
+                           ? std::string()
+                           : Number(std::ssize(ShownEntries)) + " / " + Number(Library->Count()) + " 件");
+}
+
+void TWindowLogic::ShowFigures()
+{
+    View.ShowFigures(
+        LibraryFigures(static_cast<std::int32_t>(ShownEntries.size()), Totals, View.ThousandsSeparator()));
+}
+
+std::string TWindowLogic::Number(std::int64_t Value) const { return FormatNumber(Value, View.ThousandsSeparator()); }
+
+void TWindowLogic::Sort()
+{
+    RunReportingErrors([this] {
+        TWaitCursor Wait(View, TWaitPlace::SortButton);
+        SortAndList();
+    });
+}
+
+void TWindowLogic::Write()
+{
+    RunReportingErrors([this] {
+        // Says so when the search leaves some entries out.
+        const std::string Caption =
+            std::ssize(ShownEntries) < Library->Count()
+                ? Number(Library->Count()) + " 件中 " + Number(std::ssize(ShownEntries)) + " 件を書込み"
+                : std::string();
+        const TSaveChoice Choice = View.SaveFile(Caption);
+        if (Choice.Path.empty()) return;
+        if (Choice.Format == TSaveFormat::Csv) {
+            SaveCsv(ShownEntries, Choice.Path);
+            return;
+        }
+        const TFileEncoding Encoding = SavingEncoding(Library->Sources);
+        if (const std::size_t Replaced = Save(ShownEntries, Choice.Path, Encoding))
+            ShowMessage(OutputReplacementMessage(Replaced, Choice.Path, Encoding.Encoding));
+    });
+}
+
+void TWindowLogic::HeadingClick(TSortKey Key)
+{
+    const int Item = static_cast<int>(Key);
+    if (View.KeyItem() == Item)
+        View.SetOrderItem(SortOrder() == TSortOrder::Descending ? 1 : 0);
+    else
+        View.SetKeyItem(Item);
+    KeyChanged();
+    if (Library) Sort();
+}
+
+void TWindowLogic::KeyChanged()
+{
+    const int Key = View.KeyItem();
+    for (const TSortKey Coloured : ColouredKeys) {
+        const THeadingColour Colour = static_cast<int>(Coloured) != Key ? THeadingColour::Plain
+                                      : View.OrderItem() == 0           ? THeadingColour::Red
+                                                                        : THeadingColour::Green;
+        View.ColourHeading(Coloured, Colour);
+    }
+}
+
+// The selected entries, in list order.
+void TWindowLogic::CopySelection()
+{
+    std::vector<std::size_t> Rows = View.SelectedRows();
+    if (Rows.empty()) return;
+    std::sort(Rows.begin(), Rows.end());
+    TLibList Selected;
+    for (const std::size_t Row : Rows) Selected.push_back(ShownEntries.at(Row));
+    View.CopyToClipboard(CopyText(Selected));
+}
+
+void TWindowLogic::ShowMessage(const std::string& Text) { View.ShowMessage(ApplicationTitle, Text, TMessageIcon::None); }
+
+// The message on the first line, the file concerned on the second.
+void TWindowLogic::ShowErrorReport(const std::string& Text, const std::string& Path)
+{
+    View.ShowMessage(ApplicationTitle, Path.empty() ? Text + "." : Text + ".\n" + DisplayPath(Path),
+                     TMessageIcon::Error);
+}

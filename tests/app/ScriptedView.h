@@ -1,0 +1,105 @@
+#pragma once
+
+#include "WindowLogic.h"
+#include "WindowView.h"
+
+#include <deque>
+#include <map>
+#include <new>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A window face without a toolkit: it answers the dialogs from a script and
+// keeps what it was told to show.
+class TScriptedView : public TWindowView {
+public:
+    struct TMessage {
+        std::string Caption;
+        std::string Text;
+        TMessageIcon Icon;
+        bool UnderWaitCursor;  // whether a wait cursor still showed
+    };
+
+    TWindowLogic* Logic = nullptr;  // told when the search is emptied
+
+    TListLines List;
+    std::vector<std::size_t> Selected;
+    std::vector<std::string> ChosenPaths;
+    std::optional<TLibraryFigures> Figures;
+    std::string FindCount;
+    std::map<TSortKey, THeadingColour> HeadingColours;
+    std::optional<std::pair<TSortKey, std::string>> Mark;
+    std::map<TCommandButton, bool> Enabled{{TCommandButton::Write, true}, {TCommandButton::Sort, true}};
+    std::set<TWaitPlace> Waiting;
+    std::vector<TWaitPlace> WaitedAt;  // every place a wait cursor showed, in order
+    int Key = 2;    // Ref
+    int Order = 0;  // descending
+    std::string Search;
+    std::deque<std::vector<std::string>> OpenAnswers;  // an empty answer is a cancel
+    int OpenCount = 0;
+    std::deque<TSaveChoice> SaveAnswers;
+    std::vector<std::string> SaveCaptions;
+    std::vector<TMessage> Messages;
+    std::string Clipboard;
+    bool Closed = false;
+    bool OutOfMemory = false;  // the dialogs fail for want of memory
+
+    // Types into the search field, which reports the change.
+    void Type(const std::string& Text)
+    {
+        Search = Text;
+        Logic->SearchChanged();
+    }
+
+    void ShowList(const TListLines& Lines) override { List = Lines; }
+    std::vector<std::size_t> SelectedRows() const override { return Selected; }
+    void ShowChosenPaths(const std::vector<std::string>& Paths) override { ChosenPaths = Paths; }
+    void ShowFigures(const TLibraryFigures& Shown) override { Figures = Shown; }
+    void ShowFindCount(const std::string& Text) override { FindCount = Text; }
+    void ColourHeading(TSortKey Heading, THeadingColour Colour) override { HeadingColours[Heading] = Colour; }
+    void MarkHeading(TSortKey Heading, const std::string& Text) override { Mark = {Heading, Text}; }
+    void EnableButton(TCommandButton Button, bool On) override { Enabled[Button] = On; }
+    void SetWaitCursor(TWaitPlace Place, bool On) override
+    {
+        if (On) {
+            Waiting.insert(Place);
+            WaitedAt.push_back(Place);
+        } else {
+            Waiting.erase(Place);
+        }
+    }
+    int KeyItem() const override { return Key; }
+    int OrderItem() const override { return Order; }
+    void SetKeyItem(int Item) override { Key = Item; }
+    void SetOrderItem(int Item) override { Order = Item; }
+    std::string SearchText() const override { return Search; }
+    void ClearSearch() override { Type(""); }
+    std::string ThousandsSeparator() const override { return ","; }
+    std::vector<std::string> OpenFiles() override
+    {
+        ++OpenCount;
+        if (OutOfMemory) throw std::bad_alloc();
+        if (OpenAnswers.empty()) return {};
+        std::vector<std::string> Answer = OpenAnswers.front();
+        OpenAnswers.pop_front();
+        return Answer;
+    }
+    TSaveChoice SaveFile(const std::string& Caption) override
+    {
+        if (OutOfMemory) throw std::bad_alloc();
+        SaveCaptions.push_back(Caption);
+        if (SaveAnswers.empty()) return {};
+        TSaveChoice Answer = SaveAnswers.front();
+        SaveAnswers.pop_front();
+        return Answer;
+    }
+    void ShowMessage(const std::string& Caption, const std::string& Text, TMessageIcon Icon) override
+    {
+        Messages.push_back({Caption, Text, Icon, !Waiting.empty()});
+    }
+    void CopyToClipboard(const std::string& Text) override { Clipboard = Text; }
+    void CloseWindow() override { Closed = Logic->CloseQuery(); }
+};

@@ -1,0 +1,443 @@
+#include "EntryLine.h"
+#include "ScriptedView.h"
+#include "TempDir.h"
+#include "WindowLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Three entries, told apart by their IDs (PCS, GCB, MYP) as A, B and C.
+const std::string A = EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "\xB6\xC5 \x93\xFA\x96\x7B");  // "ｶﾅ 日本"
+const std::string AShown = EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本");
+const std::string B = EntryLine(2, "GCB00002", 20, 30, "A.LZH", "second", "89/12/31");
+const std::string C = EntryLine(3, "MYP00003", 4000, 12, "C.LZH", "third", "05/01/02");
+
+std::vector<std::string> FiguresOf(const TScriptedView& View)
+{
+    if (!View.Figures) return {};
+    const TLibraryFigures& F = *View.Figures;
+    return {F.Count, F.TotalByte, F.TotalRef, F.AverageByte, F.AverageRef};
+}
+
+const std::vector<std::string> AllFigures = {"3", "5,520", "49", "1,840", "16"};
+
+class WindowLogicTest : public ::testing::Test {
+protected:
+    TTempDir Dir;
+    std::string First = Dir.Write("first.txt", Crlf({ListingHeading, A, "", B}));
+    std::string Second = Dir.Write("second.txt", Crlf({ListingHeading, C}));
+    TScriptedView View;
+    TWindowLogic Logic{View};
+
+    WindowLogicTest()
+    {
+        View.Logic = &Logic;
+        Logic.FormCreate();
+    }
+
+    void ReadChosen(const std::vector<std::string>& Paths)
+    {
+        View.OpenAnswers.push_back(Paths);
+        Logic.Read();
+    }
+
+    // A user's choice in the radio groups, which they report.
+    void Choose(int Key, int Direction)
+    {
+        View.Key = Key;
+        View.Order = Direction;
+        Logic.KeyChanged();
+    }
+
+    std::string Order() const { return OrderOf(View); }
+
+    // The entries listed, by letter, in list order.
+    static std::string OrderOf(const TScriptedView& Face)
+    {
+        std::string Letters;
+        for (const std::string& Line : Face.List.Lines)
+            Letters += Line.find("PCS") != std::string::npos ? 'A' : Line.find("GCB") != std::string::npos ? 'B' : 'C';
+        return Letters;
+    }
+
+    std::string Saved(TSaveFormat Format = TSaveFormat::Listing)
+    {
+        const std::string Path = Dir.Path("saved.txt");
+        View.SaveAnswers.push_back({Path, Format});
+        Logic.Write();
+        return TTempDir::ReadFile(Path);
+    }
+
+    void ExpectOnlyColoured(std::optional<TSortKey> Key, THeadingColour Colour)
+    {
+        for (const TSortKey Heading : {TSortKey::No, TSortKey::Byte, TSortKey::Ref})
+            EXPECT_EQ(View.HeadingColours.at(Heading), Heading == Key ? Colour : THeadingColour::Plain);
+        EXPECT_EQ(View.HeadingColours.size(), 3u);
+    }
+};
+
+TEST_F(WindowLogicTest, TheWindowStartsWithWriteAndSortDisabledAndRefInRed)
+{
+    EXPECT_FALSE(View.Enabled.at(TCommandButton::Write));
+    EXPECT_FALSE(View.Enabled.at(TCommandButton::Sort));
+    ExpectOnlyColoured(TSortKey::Ref, THeadingColour::Red);
+    EXPECT_FALSE(View.Mark);
+    EXPECT_FALSE(Logic.Loaded());
+}
+
+TEST_F(WindowLogicTest, ReadListsTheFilesSortedAndShowsTheFigures)
+{
+    ReadChosen({First, Second});
+    EXPECT_EQ(View.List.Lines, (std::vector<std::string>{"   1 " + B, "   2 " + C, "   3 " + AShown}));
+    EXPECT_EQ(View.List.Widest, 2);  // A's kana and kanji take the most bytes
+    EXPECT_EQ(FiguresOf(View), AllFigures);
+    EXPECT_EQ(View.FindCount, "");
+    EXPECT_TRUE(View.Enabled.at(TCommandButton::Write));
+    EXPECT_TRUE(View.Enabled.at(TCommandButton::Sort));
+    EXPECT_TRUE(View.Messages.empty());
+    EXPECT_EQ(View.ChosenPaths, (std::vector<std::string>{First, Second}));
+    EXPECT_EQ(View.WaitedAt, std::vector<TWaitPlace>{TWaitPlace::List});
+    EXPECT_TRUE(View.Waiting.empty());
+    EXPECT_EQ(View.Mark, std::make_pair(TSortKey::Ref, std::string("▼")));
+}
+
+// Dates: A 1991, B 1989, C 2005; titles: B and C in ASCII before A's kana.
+TEST_F(WindowLogicTest, SortOrdersByTheChosenKeyAndDirectionAndMarksIt)
+{
+    const char* Descending[] = {"CBA", "CAB", "BCA", "ACB", "CAB", "CAB", "ACB"};
+    const char* Ascending[] = {"ABC", "BAC", "ACB", "BCA", "BAC", "BAC", "BCA"};
+    ReadChosen({First, Second});
+    for (int Key = 0; Key < 7; ++Key)
+        for (int Direction = 0; Direction < 2; ++Direction) {
+            SCOPED_TRACE(testing::Message() << "key " << Key << ", direction " << Direction);
+            Choose(Key, Direction);
+            View.WaitedAt.clear();
+            Logic.Sort();
+            EXPECT_EQ(Order(), Direction == 0 ? Descending[Key] : Ascending[Key]);
+            EXPECT_EQ(View.List.Lines.front().substr(0, 5), "   1 ");
+            EXPECT_EQ(FiguresOf(View), AllFigures);
+            EXPECT_EQ(View.Mark, std::make_pair(static_cast<TSortKey>(Key), std::string(Direction == 0 ? "▼" : "▲")));
+            EXPECT_EQ(View.WaitedAt, std::vector<TWaitPlace>{TWaitPlace::SortButton});
+            EXPECT_TRUE(View.Waiting.empty());
+        }
+}
+
+TEST_F(WindowLogicTest, ChoosingAKeyRecoloursTheHeadingsButDoesNotSort)
+{
+    ReadChosen({First, Second});
+    const std::vector<std::string> Before = View.List.Lines;
+    for (int Key = 0; Key < 7; ++Key)
+        for (int Direction = 0; Direction < 2; ++Direction) {
+            SCOPED_TRACE(testing::Message() << "key " << Key << ", direction " << Direction);
+            Choose(Key, Direction);
+            ExpectOnlyColoured(Key < 3 ? std::optional(static_cast<TSortKey>(Key)) : std::nullopt,
+                               Direction == 0 ? THeadingColour::Red : THeadingColour::Green);
+            EXPECT_EQ(View.List.Lines, Before);
+            EXPECT_EQ(View.Mark, std::make_pair(TSortKey::Ref, std::string("▼")));
+        }
+}
+
+TEST_F(WindowLogicTest, ClickingAKeyHeadingChoosesItOrTurnsItRoundAndSorts)
+{
+    struct TCase {
+        const char* Name;
+        bool ReadFirst;
+        std::vector<TSortKey> Clicks;
+        int Key, Direction;
+        const char* Expected;  // the order listed, empty when nothing is read
+    } Cases[] = {
+        {"another key", true, {TSortKey::ID}, 3, 0, "ACB"},
+        {"the chosen key turns round", true, {TSortKey::Ref}, 2, 1, "ACB"},
+        {"and back", true, {TSortKey::Ref, TSortKey::Ref}, 2, 0, "BCA"},
+        {"a new key keeps the direction", true, {TSortKey::Ref, TSortKey::Byte}, 1, 1, "BAC"},
+        {"Date", true, {TSortKey::Date}, 5, 0, "CAB"},
+        {"before a Read", false, {TSortKey::No}, 0, 0, ""},
+        {"before a Read, turning round", false, {TSortKey::Ref}, 2, 1, ""},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TScriptedView Face;
+        TWindowLogic Window(Face);
+        Face.Logic = &Window;
+        Window.FormCreate();
+        if (Case.ReadFirst) Window.ReadFiles({First, Second});
+        for (const TSortKey Key : Case.Clicks) Window.HeadingClick(Key);
+        EXPECT_EQ(Face.Key, Case.Key);
+        EXPECT_EQ(Face.Order, Case.Direction);
+        EXPECT_EQ(OrderOf(Face), Case.Expected);
+        for (const TSortKey Heading : {TSortKey::No, TSortKey::Byte, TSortKey::Ref})
+            EXPECT_EQ(Face.HeadingColours.at(Heading), static_cast<int>(Heading) != Case.Key ? THeadingColour::Plain
+                                                       : Case.Direction == 0               ? THeadingColour::Red
+                                                                                           : THeadingColour::Green);
+        EXPECT_TRUE(Face.Messages.empty());
+    }
+}
+
+TEST_F(WindowLogicTest, ARadioGroupWithoutAChoiceSortsAsTheFormStarted)
+{
+    ReadChosen({First, Second});
+    View.Key = 0;
+    View.Order = 1;
+    Logic.Sort();
+    EXPECT_EQ(Order(), "ABC");
+    View.Key = -1;
+    View.Order = -1;
+    Logic.Sort();
+    EXPECT_EQ(Order(), "BCA");  // Ref, descending
+    EXPECT_TRUE(View.Messages.empty());
+}
+
+TEST_F(WindowLogicTest, WriteSavesTheListedOrderAndACancelWritesNothing)
+{
+    ReadChosen({First, Second});
+    EXPECT_EQ(Saved(), Crlf({B, C, A}));
+    View.Key = 0;
+    View.Order = 1;
+    Logic.Sort();
+    EXPECT_EQ(Saved(), Crlf({A, B, C}));
+    Logic.Write();
+    EXPECT_EQ(Dir.EntryCount(), 3u);
+    EXPECT_EQ(View.SaveCaptions, std::vector<std::string>(3, ""));
+}
+
+TEST_F(WindowLogicTest, WriteSavesTheEntriesShownAndSaysWhenSomeAreLeftOut)
+{
+    ReadChosen({First, Second});
+    View.Type("d");
+    EXPECT_EQ(Saved(), Crlf({B, C}));
+    EXPECT_EQ(View.SaveCaptions, std::vector<std::string>{"3 件中 2 件を書込み"});
+    EXPECT_EQ(Saved(TSaveFormat::Csv), "No,ID,Date,Byte,Ref,T,FileName,SoftName\n"
+                                       "2,GCB00002,89/12/31,20,30,B,A.LZH,second\n"
+                                       "3,MYP00003,05/01/02,4000,12,B,C.LZH,third\n");
+}
+
+TEST_F(WindowLogicTest, OtherEncodingsAreListedAndSavedAsTheyWereRead)
+{
+    // A UTF-8 listing with a character Shift-JIS cannot hold.
+    const std::string Path = Dir.Write("utf8.txt", Crlf({EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本 café")}));
+    ReadChosen({Path});
+    const std::string Replaced = EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本 caf〓");
+    EXPECT_EQ(View.List.Lines, std::vector<std::string>{"   1 " + Replaced});
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].Text, Path + " の 1 文字は Shift-JIS にないか壊れているため「〓」に置き換えました。");
+    EXPECT_EQ(View.Messages[0].Icon, TMessageIcon::None);
+    EXPECT_EQ(Saved(), Crlf({Replaced}));
+}
+
+TEST_F(WindowLogicTest, ACancelledReadKeepsEverything)
+{
+    ReadChosen({});
+    EXPECT_FALSE(View.Enabled.at(TCommandButton::Write));
+    EXPECT_FALSE(View.Enabled.at(TCommandButton::Sort));
+    EXPECT_FALSE(View.Figures);
+
+    ReadChosen({First, Second});
+    const std::vector<std::string> Lines = View.List.Lines;
+    ReadChosen({});
+    EXPECT_EQ(View.OpenCount, 3);
+    EXPECT_EQ(View.List.Lines, Lines);
+    EXPECT_EQ(FiguresOf(View), AllFigures);
+    EXPECT_TRUE(View.Enabled.at(TCommandButton::Write));
+    Logic.Sort();
+    EXPECT_EQ(View.List.Lines, Lines);
+    EXPECT_EQ(Saved(), Crlf({B, C, A}));
+}
+
+TEST_F(WindowLogicTest, AFailedReadReportsAndKeepsTheLibraryShown)
+{
+    ReadChosen({Second});
+    const std::vector<std::string> Lines = View.List.Lines;
+    const std::string Missing = Dir.Path("missing.txt");
+    ReadChosen({First, Missing});
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].Caption, "Quenteb");
+    EXPECT_EQ(View.Messages[0].Text, "ﾌｧｲﾙが見つかりません.\n" + Missing);
+    EXPECT_EQ(View.Messages[0].Icon, TMessageIcon::Error);
+    EXPECT_FALSE(View.Messages[0].UnderWaitCursor);
+    EXPECT_EQ(View.List.Lines, Lines);
+    EXPECT_EQ(FiguresOf(View), (std::vector<std::string>{"1", "4,000", "12", "4,000", "12"}));
+    // Nothing half-loaded is ever sorted or saved.
+    Logic.Sort();
+    EXPECT_EQ(View.List.Lines, Lines);
+    EXPECT_EQ(Saved(), Crlf({C}));
+    // The command line and a drop read as Read does.
+    Logic.ReadFiles({Missing});
+    EXPECT_EQ(View.Messages.size(), 2u);
+    EXPECT_EQ(Order(), "C");
+}
+
+TEST_F(WindowLogicTest, AFailedWriteIsReported)
+{
+    ReadChosen({First});
+    View.SaveAnswers.push_back({First + "/below.txt"});
+    Logic.Write();
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].Text, "不正なﾌｧｲﾙ名です.\n" + First + "/below.txt");
+    EXPECT_EQ(View.Messages[0].Icon, TMessageIcon::Error);
+    EXPECT_EQ(View.List.Lines.size(), 2u);
+}
+
+TEST_F(WindowLogicTest, RunningOutOfMemoryIsReported)
+{
+    for (const auto Command : {&TWindowLogic::Read, &TWindowLogic::Write}) {
+        TScriptedView Face;
+        TWindowLogic Window(Face);
+        Face.Logic = &Window;
+        Window.ReadFiles({First});
+        Face.OutOfMemory = true;
+        (Window.*Command)();
+        ASSERT_EQ(Face.Messages.size(), 1u);
+        EXPECT_EQ(Face.Messages[0].Text, "ﾒﾓﾘが足りません.");
+        EXPECT_EQ(Face.Messages[0].Icon, TMessageIcon::Error);
+        EXPECT_EQ(Face.List.Lines.size(), 2u);
+    }
+}
+
+TEST_F(WindowLogicTest, AnEmptyLibraryIsReported)
+{
+    ReadChosen({First});
+    ReadChosen({Dir.Write("none.txt", Crlf({ListingHeading, "", "free text"}))});
+    EXPECT_TRUE(View.List.Lines.empty());
+    EXPECT_EQ(View.List.Widest, -1);
+    EXPECT_EQ(FiguresOf(View), (std::vector<std::string>{"0", "0", "0", "-", "-"}));
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].Text, "ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。");
+    EXPECT_EQ(View.Messages[0].Caption, "Quenteb");
+    EXPECT_EQ(View.Messages[0].Icon, TMessageIcon::None);
+    EXPECT_FALSE(View.Messages[0].UnderWaitCursor);
+    EXPECT_TRUE(View.Enabled.at(TCommandButton::Write));
+    EXPECT_TRUE(View.Enabled.at(TCommandButton::Sort));
+    EXPECT_EQ(Saved(), "");
+}
+
+TEST_F(WindowLogicTest, AFullLibraryStopsWithAMessage)
+{
+    std::vector<std::string> Lines;
+    for (int i = 1; i <= 10000; ++i) Lines.push_back(EntryLine(i % 1000, "ID", 1, 1));
+    ReadChosen({Dir.Write("full.txt", Crlf(Lines)), First});
+    ASSERT_EQ(View.List.Lines.size(), 10000u);
+    EXPECT_EQ(View.List.Lines.back().substr(0, 6), "10000 ");
+    EXPECT_EQ(View.List.Widest, 9999);  // the only five-digit position
+    EXPECT_EQ(View.Figures->Count, "10,000");
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].Text,
+              "ﾃﾞｰﾀ数が上限の 10,000 件に達したため、" + First + " の 2 行目で読込みを中止しました。");
+    EXPECT_FALSE(View.Messages[0].UnderWaitCursor);
+    EXPECT_TRUE(View.Enabled.at(TCommandButton::Sort));
+}
+
+TEST_F(WindowLogicTest, FindNarrowsTheListToTheEntriesHoldingEveryWord)
+{
+    struct TCase {
+        const char* Query;
+        const char* Expected;  // in the order listed (Ref, descending)
+        std::vector<std::string> Figures;
+    } Cases[] = {
+        {"third", "C", {"1", "4,000", "12", "4,000", "12"}},
+        {"lzh", "BCA", AllFigures},
+        {"pcs b.lzh", "A", {"1", "1,500", "7", "1,500", "7"}},
+        {"かな", "A", {"1", "1,500", "7", "1,500", "7"}},
+        {"ＧＣＢ", "B", {"1", "20", "30", "20", "30"}},
+        {"d", "BC", {"2", "4,020", "42", "2,010", "21"}},
+        {"nothing", "", {"0", "0", "0", "-", "-"}},
+    };
+    ReadChosen({First, Second});
+    const std::vector<std::string> Everything = View.List.Lines;
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Query);
+        View.Type(Case.Query);
+        EXPECT_EQ(Order(), Case.Expected);
+        if (!View.List.Lines.empty()) EXPECT_EQ(View.List.Lines.front().substr(0, 5), "   1 ");
+        EXPECT_EQ(FiguresOf(View), Case.Figures);
+        EXPECT_EQ(View.FindCount, std::to_string(std::string(Case.Expected).size()) + " / 3 件");
+        EXPECT_TRUE(View.Messages.empty());
+        // An empty field shows everything again, as before any search.
+        View.Type("");
+        EXPECT_EQ(View.List.Lines, Everything);
+        EXPECT_EQ(FiguresOf(View), AllFigures);
+        EXPECT_EQ(View.FindCount, "");
+    }
+}
+
+TEST_F(WindowLogicTest, SortAndHeadingClicksKeepTheSearch)
+{
+    ReadChosen({First, Second});
+    View.Type("d");
+    View.Key = 0;
+    Logic.Sort();
+    EXPECT_EQ(Order(), "CB");
+    Logic.HeadingClick(TSortKey::No);  // No again: ascending
+    EXPECT_EQ(Order(), "BC");
+    EXPECT_EQ(View.FindCount, "2 / 3 件");
+    EXPECT_EQ(View.Figures->Count, "2");
+}
+
+TEST_F(WindowLogicTest, ANewReadAppliesTheSearch)
+{
+    View.Type("d");
+    EXPECT_EQ(View.FindCount, "");
+    EXPECT_FALSE(View.Figures);
+    ReadChosen({First, Second});
+    EXPECT_EQ(Order(), "BC");
+    EXPECT_EQ(View.FindCount, "2 / 3 件");
+    EXPECT_EQ(FiguresOf(View), (std::vector<std::string>{"2", "4,020", "42", "2,010", "21"}));
+    // A library the search finds nothing in is not an empty library.
+    ReadChosen({First});
+    EXPECT_EQ(Order(), "B");
+    View.Type("third");
+    EXPECT_EQ(Order(), "");
+    EXPECT_TRUE(View.Messages.empty());
+}
+
+TEST_F(WindowLogicTest, CopyTakesTheSelectedEntriesInListOrder)
+{
+    ReadChosen({First, Second});
+    Logic.CopySelection();  // nothing selected: the clipboard stays
+    EXPECT_EQ(View.Clipboard, "");
+    View.Selected = {2, 0};
+    Logic.CopySelection();
+    EXPECT_EQ(View.Clipboard, B + "\n" + AShown);
+    View.Type("d");
+    View.Selected = {1};
+    Logic.CopySelection();
+    EXPECT_EQ(View.Clipboard, C);
+}
+
+TEST_F(WindowLogicTest, EscapeEmptiesTheSearchBeforeItClosesTheWindow)
+{
+    ReadChosen({First, Second});
+    View.Type("d");
+    EXPECT_TRUE(Logic.SearchTakesEscape());
+    Logic.Escape(false);  // elsewhere in the window Esc is Exit
+    EXPECT_TRUE(View.Closed);
+
+    TScriptedView Face;
+    TWindowLogic Window(Face);
+    Face.Logic = &Window;
+    Window.ReadFiles({First, Second});
+    Face.Type("d");
+    Window.Escape(true);
+    EXPECT_EQ(Face.Search, "");
+    EXPECT_FALSE(Face.Closed);
+    EXPECT_EQ(Face.List.Lines.size(), 3u);
+    EXPECT_EQ(Face.FindCount, "");
+    EXPECT_FALSE(Window.SearchTakesEscape());
+    Window.Escape(true);
+    EXPECT_TRUE(Face.Closed);
+    EXPECT_FALSE(Window.Loaded());
+}
+
+TEST_F(WindowLogicTest, ExitClosesTheWindowBeforeAnyRead)
+{
+    Logic.Exit();
+    EXPECT_TRUE(View.Closed);
+    EXPECT_TRUE(View.Messages.empty());
+}
+
+} // namespace
