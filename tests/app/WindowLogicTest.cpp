@@ -353,7 +353,9 @@ TEST_F(WindowLogicTest, FindNarrowsTheListToTheEntriesHoldingEveryWord)
         SCOPED_TRACE(Case.Query);
         View.Type(Case.Query);
         EXPECT_EQ(Order(), Case.Expected);
-        if (!View.List.Lines.empty()) EXPECT_EQ(View.List.Lines.front().substr(0, 5), "   1 ");
+        if (!View.List.Lines.empty()) {
+            EXPECT_EQ(View.List.Lines.front().substr(0, 5), "   1 ");
+        }
         EXPECT_EQ(FiguresOf(View), Case.Figures);
         EXPECT_EQ(View.FindCount, std::to_string(std::string(Case.Expected).size()) + " / 3 件");
         EXPECT_TRUE(View.Messages.empty());
