@@ -156,7 +156,10 @@ void TWindowLogic::ShowReplacements()
 {
     std::string Lines;
     for (const TSourceFile& Source : Library->Sources)
-        if (Source.Read.Replaced > 0) Lines += (Lines.empty() ? "" : "\n") + ReplacementMessage(Source);
+        if (Source.Read.Replaced > 0) {
+            if (!Lines.empty()) Lines += '\n';
+            Lines += ReplacementMessage(Source);
+        }
     if (!Lines.empty()) ShowMessage(Lines);
 }
 

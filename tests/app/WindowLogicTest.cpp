@@ -1,4 +1,6 @@
 #include "EntryLine.h"
+#include "InOutError.h"
+#include "Save.h"
 #include "ScriptedView.h"
 #include "TempDir.h"
 #include "WindowLogic.h"
@@ -274,11 +276,20 @@ TEST_F(WindowLogicTest, AFailedReadReportsAndKeepsTheLibraryShown)
 
 TEST_F(WindowLogicTest, AFailedWriteIsReported)
 {
+    // A file below a file; which error that is, is the platform's.
+    const std::string Target = First + "/below.txt";
+    std::string Report;
+    try {
+        Save({}, Target);
+    } catch (const EInOutError& Error) {
+        Report = std::string(Error.what()) + ".\n" + Target;
+    }
+    ASSERT_FALSE(Report.empty());
     ReadChosen({First});
-    View.SaveAnswers.push_back({First + "/below.txt"});
+    View.SaveAnswers.push_back({Target});
     Logic.Write();
     ASSERT_EQ(View.Messages.size(), 1u);
-    EXPECT_EQ(View.Messages[0].Text, "不正なﾌｧｲﾙ名です.\n" + First + "/below.txt");
+    EXPECT_EQ(View.Messages[0].Text, Report);
     EXPECT_EQ(View.Messages[0].Icon, TMessageIcon::Error);
     EXPECT_EQ(View.List.Lines.size(), 2u);
 }
