@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Cross-builds the core, quenteb-sort.exe, its tests and the installer for
-# 64-bit Windows into build-windows/ with mingw-w64, and runs the tests
-# under wine. Installs what it needs from Debian first.
+# Cross-builds the core, the window quenteb.exe, quenteb-sort.exe, their
+# tests and the installer for 64-bit Windows into build-windows/ with
+# mingw-w64, and runs the tests under wine (the window's on a virtual X
+# display). Installs what it needs from Debian first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-windows
 
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest librsvg2-bin icoutils
 
 # uchardet, from Debian's own source, built for Windows in the build folder.
 deps="$PWD/$build/deps"

@@ -1,0 +1,153 @@
+// The Win32 window driven from outside as a user would: the open dialog,
+// every key both ways, a search, the save dialog with its replace question,
+// and the bytes saved against quenteb-sort.exe's for the same steps (which
+// the Windows build's comparison holds to the Linux program's).
+#include "RunProgram.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const KeyNames[KeyCount] = {"No", "Byte", "Ref", "ID", "FileName", "Date", "SoftName"};
+
+std::wstring Wide(const std::string& Utf8) { return FromUtf8(Utf8).wstring(); }
+std::string Narrow(const std::wstring& Utf16) { return ToUtf8(std::filesystem::path(Utf16)); }
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* Name : {"library1.txt", "library2.txt"})
+            Folder.Write(Name, TTempDir::ReadFile(std::string(EXAMPLES_DIR) + "/" + Name));
+    }
+
+    // quenteb-sort.exe's output for the same files and options.
+    std::string Expected(std::vector<std::string> Options) const
+    {
+        Options.insert(Options.end(), Files.begin(), Files.end());
+        const TRunResult Run = RunProgram(QUENTEB_SORT, Options);
+        EXPECT_EQ(Run.ExitCode, 0) << Run.Err;
+        return Run.Out;
+    }
+
+    // Reads the two samples through the open dialog; the files in the order
+    // the window was given them (its hidden list of chosen paths).
+    void ReadSamples(TWindowDriver& Window)
+    {
+        Window.ClickLater(BitBtn1);
+        Window.OpenFiles(Wide(Folder.Path("")), {L"library2.txt", L"library1.txt"});
+        Files.clear();
+        for (int Row = 0; Row < 2; ++Row) Files.push_back(Narrow(Window.ListLine(ListBox2, Row)));
+    }
+
+    TTempDir Folder;
+    std::vector<std::string> Files;
+};
+
+TEST_F(WindowTest, ReadSortFindAndWriteSaveWhatQuentebSortWrites)
+{
+    TWindowDriver Window(Wide(QUENTEB_WINDOW), {});
+    EXPECT_EQ(Narrow(Window.Caption(Window.Window())), "Quenteb Ver1.00");
+    EXPECT_FALSE(Window.Enabled(BitBtn2));
+    EXPECT_FALSE(Window.Enabled(BitBtn3));
+    ReadSamples(Window);
+    ASSERT_EQ(Files.size(), 2u);
+    const std::string All = Expected({});
+    const int Entries = static_cast<int>(std::count(All.begin(), All.end(), '\n'));
+    ASSERT_GT(Entries, 0);
+    EXPECT_EQ(Window.ListCount(), Entries);
+    EXPECT_EQ(Narrow(Window.Text(Label16)), std::to_string(Entries));
+    EXPECT_TRUE(Window.Enabled(BitBtn2));
+    EXPECT_TRUE(Window.Enabled(BitBtn3));
+
+    // The same file every time: from the second save on, the replace question comes.
+    const std::string Saved = Folder.Path("saved.txt");
+    bool Exists = false;
+    for (int Key = 0; Key < KeyCount; ++Key)
+        for (const int Order : {0, 1}) {
+            SCOPED_TRACE(std::string(KeyNames[Key]) + (Order ? " ascending" : " descending"));
+            Window.Click(RadioGroup1Item + Key);
+            Window.Click(RadioGroup2Item + Order);
+            Window.Click(BitBtn3);
+            Window.ClickLater(BitBtn2);
+            Window.SaveAs(Wide(Saved), 1, Exists);
+            Exists = true;
+            EXPECT_EQ(Folder.Read("saved.txt"), Expected({"-k", KeyNames[Key], Order ? "-a" : "-d"}));
+        }
+
+    // A search narrows the list, its figures and what is saved, as a listing and as CSV.
+    Window.Type(Edit1, L"高速");
+    const std::string Found = Expected({"-k", "SoftName", "-a", "--find=高速"});
+    const int FoundCount = static_cast<int>(std::count(Found.begin(), Found.end(), '\n'));
+    ASSERT_GT(FoundCount, 0);
+    ASSERT_LT(FoundCount, Entries);
+    EXPECT_EQ(Window.ListCount(), FoundCount);
+    EXPECT_EQ(Narrow(Window.Text(Label21)), std::to_string(FoundCount) + " / " + std::to_string(Entries) + " 件");
+    Window.ClickLater(BitBtn2);
+    Window.SaveAs(Wide(Saved), 1, true);
+    EXPECT_EQ(Folder.Read("saved.txt"), Found);
+    Window.ClickLater(BitBtn2);
+    Window.SaveAs(Wide(Folder.Path("saved.csv")), 2, false);
+    EXPECT_EQ(Folder.Read("saved.csv"), Expected({"-k", "SoftName", "-a", "--find=高速", "--csv"}));
+
+    // Esc in the search field empties it; Esc elsewhere exits.
+    Window.Command(CmdFind);
+    Window.PressKey(Edit1, VK_ESCAPE);
+    ASSERT_TRUE(AwaitCondition([&] { return Window.Text(Edit1).empty(); }));
+    EXPECT_EQ(Window.ListCount(), Entries);
+    Window.PressKey(ListBox1, VK_ESCAPE);
+    EXPECT_EQ(Window.AwaitExit(), 0u);
+}
+
+TEST_F(WindowTest, HeadingsChooseTheKeyTurnTheOrderAndCarryTheMark)
+{
+    Files = {Folder.Path("library1.txt")};
+    TWindowDriver Window(Wide(QUENTEB_WINDOW), {Wide(Files[0])});
+    const auto ClickHeading = [&](int Id) {
+        SendMessageW(Window.Window(), WM_COMMAND, MAKEWPARAM(Id, STN_CLICKED), reinterpret_cast<LPARAM>(Window.Control(Id)));
+    };
+    const auto Checked = [&](int Id) { return SendMessageW(Window.Control(Id), BM_GETCHECK, 0, 0) == BST_CHECKED; };
+    const auto MarkBeside = [&](int Heading) {
+        RECT Mark, Label;
+        GetWindowRect(Window.Control(SortMark), &Mark);
+        GetWindowRect(Window.Control(Heading), &Label);
+        return IsWindowVisible(Window.Control(SortMark)) && Mark.left == Label.right;
+    };
+    EXPECT_EQ(Narrow(Window.Text(SortMark)), "▼");
+    EXPECT_TRUE(MarkBeside(Label7));
+
+    ClickHeading(Label6);
+    EXPECT_TRUE(Checked(RadioGroup1Item + 1));
+    EXPECT_TRUE(Checked(RadioGroup2Item + 0));
+    EXPECT_TRUE(MarkBeside(Label6));
+    ClickHeading(Label6);
+    EXPECT_TRUE(Checked(RadioGroup2Item + 1));
+    EXPECT_EQ(Narrow(Window.Text(SortMark)), "▲");
+
+    // Choosing a key does not sort; Enter does.
+    Window.Click(RadioGroup1Item + 4);
+    EXPECT_TRUE(MarkBeside(Label6));
+    Window.PressKey(ListBox1, VK_RETURN);
+    ASSERT_TRUE(AwaitCondition([&] { return MarkBeside(Label9); }));
+}
+
+TEST_F(WindowTest, ErrorReportNamesTheFileOnItsSecondLine)
+{
+    const std::string Missing = Folder.Path("missing.txt");
+    TWindowDriver Window(Wide(QUENTEB_WINDOW), {Wide(Missing)});
+    const TMessageBoxShown Box = Window.AnswerMessageBox();
+    EXPECT_EQ(Narrow(Box.Caption), "Quenteb");
+    const std::string Report = Narrow(Box.Text);
+    const std::size_t LineEnd = Report.find('\n');
+    ASSERT_NE(LineEnd, std::string::npos) << Report;
+    EXPECT_EQ(Report[LineEnd - 1], '.');
+    EXPECT_EQ(Report.substr(LineEnd + 1), Missing);
+    EXPECT_FALSE(Window.Enabled(BitBtn3));
+}
+
+} // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+// Puts UTF-8 text, lines ended by LF, on the clipboard as Windows text
+// (UTF-16, lines ended by CR LF).
+void PutOnClipboard(HWND Owner, std::string_view Text);

@@ -1,0 +1,68 @@
+#include "Dialogs.h"
+
+#include "Utf16.h"
+
+#include <commdlg.h>
+
+namespace {
+
+// Room for a few thousand names chosen at once.
+constexpr DWORD NameRoom = 1 << 16;
+
+// The open dialog returns one full path, or the folder and then each name,
+// every one ended by a 0 and the whole by another.
+std::vector<std::string> ChosenPaths(const std::wstring& Buffer)
+{
+    std::vector<std::wstring> Parts;
+    for (std::size_t At = 0; At < Buffer.size() && Buffer[At] != L'\0';) {
+        const std::size_t End = Buffer.find(L'\0', At);
+        Parts.push_back(Buffer.substr(At, End - At));
+        At = End + 1;
+    }
+    std::vector<std::string> Paths;
+    if (Parts.size() == 1) Paths.push_back(Utf8(Parts[0]));
+    for (std::size_t i = 1; i < Parts.size(); ++i) {
+        std::wstring Folder = Parts[0];
+        if (!Folder.ends_with(L'\\')) Folder += L'\\';
+        Paths.push_back(Utf8(Folder + Parts[i]));
+    }
+    return Paths;
+}
+
+} // namespace
+
+std::vector<std::string> ChooseFilesToOpen(HWND Owner)
+{
+    std::wstring Buffer(NameRoom, L'\0');
+    OPENFILENAMEW Dialog{};
+    Dialog.lStructSize = sizeof Dialog;
+    Dialog.hwndOwner = Owner;
+    Dialog.lpstrFile = Buffer.data();
+    Dialog.nMaxFile = NameRoom;
+    Dialog.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!GetOpenFileNameW(&Dialog)) return {};
+    return ChosenPaths(Buffer);
+}
+
+TSaveChoice ChooseFileToSave(HWND Owner, const std::string& Caption)
+{
+    std::wstring Buffer(NameRoom, L'\0');
+    const std::wstring Title = Utf16(Caption);
+    OPENFILENAMEW Dialog{};
+    Dialog.lStructSize = sizeof Dialog;
+    Dialog.hwndOwner = Owner;
+    Dialog.lpstrFilter = L"ﾘｽﾄ (*.*)\0*.*\0CSV (*.csv)\0*.csv\0";
+    Dialog.nFilterIndex = 1;
+    Dialog.lpstrFile = Buffer.data();
+    Dialog.nMaxFile = NameRoom;
+    Dialog.lpstrTitle = Title.empty() ? nullptr : Title.c_str();
+    Dialog.Flags = OFN_OVERWRITEPROMPT | OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameW(&Dialog)) return {};
+    return {Utf8(Buffer.c_str()), Dialog.nFilterIndex == 2 ? TSaveFormat::Csv : TSaveFormat::Listing};
+}
+
+void ShowMessageBox(HWND Owner, const std::string& Caption, const std::string& Text, TMessageIcon Icon)
+{
+    MessageBoxW(Owner, Utf16(Text).c_str(), Utf16(Caption).c_str(),
+                MB_OK | (Icon == TMessageIcon::Error ? MB_ICONERROR : 0));
+}

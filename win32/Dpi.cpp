@@ -1,0 +1,14 @@
+#include "Dpi.h"
+
+UINT WindowDpi(HWND Window)
+{
+    using TGetDpiForWindow = UINT(WINAPI*)(HWND);
+    // Through void(*)(), the one function type any other converts from without a warning.
+    static const auto GetDpiForWindow = reinterpret_cast<TGetDpiForWindow>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (GetDpiForWindow) return GetDpiForWindow(Window);
+    HDC Screen = GetDC(nullptr);
+    const int Dpi = GetDeviceCaps(Screen, LOGPIXELSX);
+    ReleaseDC(nullptr, Screen);
+    return static_cast<UINT>(Dpi);
+}

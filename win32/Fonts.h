@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Form.h"
+
+#include <windows.h>
+
+// The form's fonts at one dpi: the window font "ＭＳ Ｐゴシック" 12 pixels
+// high, the fixed-pitch face 16 pixels high (one half-width character 8
+// pixels wide, so the columns line up under the headings), and the order's
+// mark as high as a half-width character is wide. Where a face is missing
+// (Windows without Japanese fonts, wine without them) the next one stands in.
+class TFonts {
+public:
+    explicit TFonts(UINT Dpi);
+    ~TFonts();
+    TFonts(const TFonts&) = delete;
+    TFonts& operator=(const TFonts&) = delete;
+
+    HFONT Of(TDesignFont Font) const;
+
+private:
+    HFONT Window;
+    HFONT Fixed;
+    HFONT Mark;
+};

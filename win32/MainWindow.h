@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Fonts.h"
+#include "WindowLogic.h"
+#include "WindowView.h"
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+// The main window, Form1, as a native Win32 window: the form's controls,
+// each event forwarded to the window logic, and what the logic shows.
+class TMainWindow final : public TWindowView {
+public:
+    TMainWindow();
+    ~TMainWindow() override;
+    TMainWindow(const TMainWindow&) = delete;
+    TMainWindow& operator=(const TMainWindow&) = delete;
+
+    HWND Handle() const { return Window; }
+    TWindowLogic& Logic() { return WindowLogic; }
+    // The window's own keys (Enter, Esc, Ctrl+O, Ctrl+S, Ctrl+F), before
+    // the dialog keys move the focus: true when taken.
+    bool TakeKey(MSG& Message);
+
+    void ShowList(const TListLines& Lines) override;
+    std::vector<std::size_t> SelectedRows() const override;
+    void ShowChosenPaths(const std::vector<std::string>& Paths) override;
+    void ShowFigures(const TLibraryFigures& Figures) override;
+    void ShowFindCount(const std::string& Text) override;
+    void ColourHeading(TSortKey Key, THeadingColour Colour) override;
+    void MarkHeading(TSortKey Key, const std::string& Mark) override;
+    void EnableButton(TCommandButton Button, bool Enabled) override;
+    void SetWaitCursor(TWaitPlace Place, bool Waiting) override;
+    int KeyItem() const override;
+    int OrderItem() const override;
+    void SetKeyItem(int Item) override;
+    void SetOrderItem(int Item) override;
+    std::string SearchText() const override;
+    void ClearSearch() override;
+    std::string ThousandsSeparator() const override;
+    std::vector<std::string> OpenFiles() override;
+    TSaveChoice SaveFile(const std::string& Caption) override;
+    void ShowMessage(const std::string& Caption, const std::string& Text, TMessageIcon Icon) override;
+    void CopyToClipboard(const std::string& Text) override;
+    void CloseWindow() override;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+    static LRESULT CALLBACK ListProc(HWND List, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR, DWORD_PTR Self);
+    LRESULT Handle(UINT Message, WPARAM WParam, LPARAM LParam);
+    LRESULT HandleList(UINT Message, WPARAM WParam, LPARAM LParam);
+
+    void CreateControls();
+    void FitToDesign();
+    void UseDpi(UINT NewDpi);
+    void PlaceControls();
+    void PlaceFittedLabel(int Id);
+    void FollowListScroll();
+    void FitListWidth();
+    void Command(int Id, int Code);
+    void ContextMenu(LPARAM At);
+    void DropFiles(HDROP Drop);
+    bool SetCursorOver(HWND Control);
+    LRESULT ColourStatic(HDC Context, HWND Control);
+    HWND Control(int Id) const { return GetDlgItem(Window, Id); }
+    int CheckedItem(int First, int Count) const;
+    void CheckItem(int First, int Count, int Item);
+
+    HWND Window = nullptr;
+    UINT Dpi = 96;
+    std::unique_ptr<TFonts> Fonts;
+    HACCEL Shortcuts;
+    HBRUSH RedBrush, GreenBrush;
+    std::array<THeadingColour, KeyCount> HeadingColours{};
+    int MarkedKey = -1;
+    int ListScroll = 0;
+    std::wstring WidestLine;
+    std::array<bool, 2> Waiting{};
+    TWindowLogic WindowLogic{*this};
+};
