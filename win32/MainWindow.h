@@ -5,6 +5,7 @@
 #include "WindowView.h"
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <array>
 #include <memory>
