@@ -11,7 +11,7 @@ windows=$(realpath "$build/cli/quenteb-sort.exe")
 . scripts/wine-session.sh
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"; wineserver -k 2>/dev/null || true' EXIT
+trap 'rm -rf "$work"; end_wine_session' EXIT
 bench/generate-listing.sh "$work/bench.txt"
 cp examples/library1.txt examples/library2.txt "$work/"
 iconv -f CP932 -t UTF-8 "$work/library1.txt" >"$work/utf8.txt"

@@ -7,16 +7,9 @@ cd "$(dirname "$0")/.."
 build=build-windows
 . scripts/wine-session.sh
 window_program=$(winepath -w "$PWD/$build/win32/quenteb.exe")
-export window_program
-scripts/with-display.sh bash -c '
-  set -euo pipefail
-  cd examples
-  # The probe would close the window; here it stays for the picture.
-  wine "$window_program" library1.txt library2.txt &
-  window=$(xdotool search --sync --onlyvisible --name "^Quenteb Ver1.00$" | head -n 1)
-  xdotool windowmove --sync "$window" 0 0
-  sleep 2
-  import -window "$window" ../docs/screenshot-windows.png
-  xdotool windowclose "$window" 2>/dev/null || kill %1
-'
+(cd examples && exec wine "$window_program" library1.txt library2.txt) &
+window=$(xdotool search --sync --onlyvisible --name '^Quenteb Ver1.00$' | head -n 1)
+# The listing is read once the window shows.
+sleep 2
+import -window "$window" docs/screenshot-windows.png
 echo "saved docs/screenshot-windows.png"

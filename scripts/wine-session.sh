@@ -1,11 +1,28 @@
 # Sourced by the scripts that run Windows programs: one wine prefix in the
-# Windows build folder and a wineserver started on its own, before any wine
-# command, so that neither it nor wine's background services (started here,
-# away from any pipe) can hold open the output of a later command in a pipe
-# or $(...). Needs $build (the Windows build folder).
+# Windows build folder, a virtual X display of its own (Xvfb, 1280 x 800)
+# for the window's tests, and a wineserver started on its own, before any
+# wine command, so that neither it nor wine's background services (started
+# here, away from any pipe) can hold open the output of a later command in
+# a pipe or $(...). Wine's desktop takes the display it starts with, so the
+# display comes first. Needs $build (the Windows build folder); ends with
+# the calling script (end_wine_session, for a script that sets its own trap).
 export WINEPREFIX="$PWD/$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true
+display_number=$(mktemp)
+# Xvfb picks a free display and writes its number once it takes clients.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_number" >/dev/null 2>&1 &
+display_server=$!
+end_wine_session() {
+  wineserver -k 2>/dev/null || true
+  kill "$display_server" 2>/dev/null || true
+  rm -f "$display_number"
+}
+trap end_wine_session EXIT
+until [ -s "$display_number" ]; do
+  kill -0 "$display_server" 2>/dev/null || { echo "wine-session: Xvfb did not start" >&2; exit 1; }
+  sleep 0.05
+done
+export DISPLAY=:$(cat "$display_number")
 wineserver -p
 wineboot --init </dev/null >/dev/null 2>&1 || true
-trap 'wineserver -k 2>/dev/null || true' EXIT

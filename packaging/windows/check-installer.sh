@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Windows installer silently under wine, runs the installed
 # quenteb-sort.exe on a sample, starts the installed window with a sample
-# and sees it list the sample (through window-probe.exe, on the X display
-# given), uninstalls, and checks that nothing is left.
+# and sees it list the sample (through window-probe.exe, on the wine session's
+# display), uninstalls, and checks that nothing is left.
 set -euo pipefail
 installer=$1
 examples=$2

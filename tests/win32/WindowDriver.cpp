@@ -65,8 +65,12 @@ TWindowDriver::TWindowDriver(const std::wstring& Program, const std::vector<std:
     if (!CreateProcessW(Program.c_str(), CommandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &Startup,
                         &Process))
         throw std::runtime_error("quenteb.exe did not start");
-    if (!AwaitCondition([this] { return (Form = VisibleWindowOfThread(Process.dwThreadId, L"TForm1")) != nullptr; }))
+    if (!AwaitCondition([this] { return (Form = VisibleWindowOfThread(Process.dwThreadId, L"TForm1")) != nullptr; })) {
+        TerminateProcess(Process.hProcess, 1);
+        CloseHandle(Process.hThread);
+        CloseHandle(Process.hProcess);
         throw std::runtime_error("no window showed");
+    }
     Settle();
 }
 
@@ -143,7 +147,9 @@ void TWindowDriver::SaveAs(const std::wstring& Path, int FileType, bool ExpectRe
     HWND Dialog = AwaitDialog();
     HWND Types = GetDlgItem(Dialog, FileTypeBox);
     SendMessageW(Types, CB_SETCURSEL, FileType - 1, 0);
-    SendMessageW(Dialog, WM_COMMAND, MAKEWPARAM(FileTypeBox, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Types));
+    // What the box tells the dialog when a type is picked from its list.
+    for (const WORD Notice : {CBN_SELCHANGE, CBN_SELENDOK})
+        SendMessageW(Dialog, WM_COMMAND, MAKEWPARAM(FileTypeBox, Notice), reinterpret_cast<LPARAM>(Types));
     SetDlgItemTextW(Dialog, FileNameBox, Path.c_str());
     // The replace question is a message box shown from within OK's handling.
     PostMessageW(Dialog, WM_COMMAND, IDOK, 0);

@@ -55,6 +55,7 @@ TEST_F(WindowTest, ReadSortFindAndWriteSaveWhatQuentebSortWrites)
     EXPECT_EQ(Narrow(Window.Caption(Window.Window())), "Quenteb Ver1.00");
     EXPECT_FALSE(Window.Enabled(BitBtn2));
     EXPECT_FALSE(Window.Enabled(BitBtn3));
+    Window.Click(RadioGroup1Item + 0);
     ReadSamples(Window);
     ASSERT_EQ(Files.size(), 2u);
     const std::string All = Expected({});
@@ -65,20 +66,27 @@ TEST_F(WindowTest, ReadSortFindAndWriteSaveWhatQuentebSortWrites)
     EXPECT_TRUE(Window.Enabled(BitBtn2));
     EXPECT_TRUE(Window.Enabled(BitBtn3));
 
-    // The same file every time: from the second save on, the replace question comes.
+    // Each key read afresh descending, then turned ascending and sorted: a
+    // sort keeps the order of equal entries, which is then the order read,
+    // as quenteb-sort has it. The same file every time: from the second
+    // save on, the replace question comes.
     const std::string Saved = Folder.Path("saved.txt");
     bool Exists = false;
-    for (int Key = 0; Key < KeyCount; ++Key)
-        for (const int Order : {0, 1}) {
-            SCOPED_TRACE(std::string(KeyNames[Key]) + (Order ? " ascending" : " descending"));
-            Window.Click(RadioGroup1Item + Key);
-            Window.Click(RadioGroup2Item + Order);
-            Window.Click(BitBtn3);
-            Window.ClickLater(BitBtn2);
-            Window.SaveAs(Wide(Saved), 1, Exists);
-            Exists = true;
-            EXPECT_EQ(Folder.Read("saved.txt"), Expected({"-k", KeyNames[Key], Order ? "-a" : "-d"}));
-        }
+    for (int Key = 0; Key < KeyCount; ++Key) {
+        SCOPED_TRACE(KeyNames[Key]);
+        Window.Click(RadioGroup1Item + Key);
+        Window.Click(RadioGroup2Item + 0);
+        if (Key > 0) ReadSamples(Window);
+        Window.ClickLater(BitBtn2);
+        Window.SaveAs(Wide(Saved), 1, Exists);
+        Exists = true;
+        EXPECT_EQ(Folder.Read("saved.txt"), Expected({"-k", KeyNames[Key], "-d"}));
+        Window.Click(RadioGroup2Item + 1);
+        Window.Click(BitBtn3);
+        Window.ClickLater(BitBtn2);
+        Window.SaveAs(Wide(Saved), 1, true);
+        EXPECT_EQ(Folder.Read("saved.txt"), Expected({"-k", KeyNames[Key], "-a"}));
+    }
 
     // A search narrows the list, its figures and what is saved, as a listing and as CSV.
     Window.Type(Edit1, L"高速");
