@@ -66,7 +66,7 @@ TMainWindow::TMainWindow()
 {
     HINSTANCE Instance = GetModuleHandleW(nullptr);
     RegisterFormClass(Instance, WindowProc);
-    CreateWindowExW(WS_EX_ACCEPTFILES | WS_EX_CONTROLPARENT, ClassName, Caption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+    CreateWindowExW(WS_EX_ACCEPTFILES | WS_EX_CONTROLPARENT, ClassName, Caption, WS_OVERLAPPEDWINDOW,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance, this);
     Dpi = WindowDpi(Window);
     Fonts = std::make_unique<TFonts>(Dpi);
