@@ -328,9 +328,8 @@ void TMainWindow::DropFiles(HDROP Drop)
     if (!Paths.empty()) WindowLogic.ReadFiles(Paths);
 }
 
-LRESULT CALLBACK TMainWindow::ListProc(HWND List, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR, DWORD_PTR Self)
+LRESULT CALLBACK TMainWindow::ListProc(HWND, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR, DWORD_PTR Self)
 {
-    (void)List;
     return reinterpret_cast<TMainWindow*>(Self)->HandleList(Message, WParam, LParam);
 }
 

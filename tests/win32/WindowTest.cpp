@@ -158,4 +158,18 @@ TEST_F(WindowTest, ErrorReportNamesTheFileOnItsSecondLine)
     EXPECT_FALSE(Window.Enabled(BitBtn3));
 }
 
+// Answered on standard output without a window, as on Linux.
+TEST(WindowProgramTest, VersionAndHelpAnswerWithoutAWindow)
+{
+    const TRunResult Version = RunProgram(QUENTEB_WINDOW, {"--version"});
+    EXPECT_EQ(Version.ExitCode, 0);
+    EXPECT_EQ(Version.Out, "quenteb " QUENTEB_VERSION "\n");
+    const TRunResult Help = RunProgram(QUENTEB_WINDOW, {"--help"});
+    EXPECT_EQ(Help.ExitCode, 0);
+    EXPECT_TRUE(Help.Out.starts_with("Usage: quenteb [FILE...]\n")) << Help.Out;
+    const TRunResult Bad = RunProgram(QUENTEB_WINDOW, {"--bogus"});
+    EXPECT_EQ(Bad.ExitCode, 2);
+    EXPECT_NE(Bad.Err.find("Try 'quenteb --help'"), std::string::npos) << Bad.Err;
+}
+
 } // namespace
