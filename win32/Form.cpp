@@ -72,6 +72,17 @@ constexpr TDesignControl Controls[] = {
 
 std::span<const TDesignControl> DesignControls() { return Controls; }
 
+namespace {
+
+constexpr TDesignTooltip Tooltips[] = {
+    {BitBtn1, L"読込み (Ctrl+O)"}, {BitBtn2, L"書込み (Ctrl+S)"}, {BitBtn3, L"ソート (Enter)"},
+    {ExitBtn, L"終了 (Esc)"},      {Edit1, L"絞り込み (Ctrl+F)"},
+};
+
+} // namespace
+
+std::span<const TDesignTooltip> DesignTooltips() { return Tooltips; }
+
 const TDesignControl& DesignOf(int Id)
 {
     const auto Found = std::find_if(std::begin(Controls), std::end(Controls),

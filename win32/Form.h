@@ -54,5 +54,12 @@ struct TDesignControl {
 std::span<const TDesignControl> DesignControls();
 const TDesignControl& DesignOf(int Id);
 
+// The tooltips of the form: each names its command's key.
+struct TDesignTooltip {
+    int Id;
+    const wchar_t* Text;
+};
+std::span<const TDesignTooltip> DesignTooltips();
+
 // The heading of each key, in key order (No, Byte, Ref, ID, FileName, Date, SoftName).
 inline constexpr int KeyHeadings[KeyCount] = {Label3, Label6, Label7, Label4, Label9, Label5, Label10};

@@ -93,6 +93,19 @@ void TMainWindow::CreateControls()
         SendMessageW(Created, WM_SETFONT, reinterpret_cast<WPARAM>(Fonts->Of(Design.Font)), FALSE);
     }
     SendMessageW(Control(Edit1), EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(L"絞り込み"));
+    // One tooltip window for the controls that name their keys; it goes
+    // with the window, which owns it.
+    HWND Tooltip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Window, nullptr, Instance, nullptr);
+    for (const TDesignTooltip& Tip : DesignTooltips()) {
+        TTTOOLINFOW Tool{};
+        Tool.cbSize = sizeof Tool;
+        Tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        Tool.hwnd = Window;
+        Tool.uId = reinterpret_cast<UINT_PTR>(Control(Tip.Id));
+        Tool.lpszText = const_cast<wchar_t*>(Tip.Text);
+        SendMessageW(Tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Tool));
+    }
     SendMessageW(Control(ListBox1), LB_SETITEMHEIGHT, 0, Scaled(ItemHeight, Dpi));
     SetWindowSubclass(Control(ListBox1), ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
     // "Ref", descending, as the form starts.

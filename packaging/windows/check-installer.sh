@@ -18,7 +18,7 @@ open_with='HKLM\Software\Classes\.txt\OpenWithList\quenteb.exe'
 wine "$installer" /S
 [ -f "$program_files/Quenteb/quenteb.exe" ] || fail "quenteb.exe was not installed"
 [ -f "$program_files/Quenteb/quenteb-sort.exe" ] || fail "quenteb-sort.exe was not installed"
-[ -f "$program_files/Quenteb/quenteb-sort.txt" ] || fail "the manual was not installed"
+[ -f "$program_files/Quenteb/quenteb-sort.txt" ] && [ -f "$program_files/Quenteb/quenteb.txt" ] || fail "the manuals were not installed"
 [ -f "$start_menu/Quenteb/Quenteb.lnk" ] || fail "no Start-menu entry for the window"
 [ -f "$start_menu/Quenteb/quenteb-sort manual.lnk" ] || fail "no Start-menu entry for the manual"
 wine reg query "$key" /v DisplayName >/dev/null 2>&1 || fail "no uninstall key"

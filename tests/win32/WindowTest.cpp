@@ -5,6 +5,8 @@
 #include "RunProgram.h"
 #include "WindowDriver.h"
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -159,6 +161,19 @@ TEST_F(WindowTest, ErrorReportNamesTheFileOnItsSecondLine)
 }
 
 // Answered on standard output without a window, as on Linux.
+// The window's tooltips, found as the tooltip window it owns: one for each
+// button and the search field, each naming its key.
+TEST_F(WindowTest, ButtonsAndTheSearchFieldHaveTooltips)
+{
+    TWindowDriver Window(Wide(QUENTEB_WINDOW), {});
+    HWND Tooltip = nullptr;
+    for (HWND Candidate = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); Candidate && !Tooltip;
+         Candidate = FindWindowExW(nullptr, Candidate, TOOLTIPS_CLASSW, nullptr))
+        if (GetWindow(Candidate, GW_OWNER) == Window.Window()) Tooltip = Candidate;
+    ASSERT_NE(Tooltip, nullptr);
+    EXPECT_EQ(SendMessageW(Tooltip, TTM_GETTOOLCOUNT, 0, 0), 5);
+}
+
 TEST(WindowProgramTest, VersionAndHelpAnswerWithoutAWindow)
 {
     const TRunResult Version = RunProgram(QUENTEB_WINDOW, {"--version"});
