@@ -122,7 +122,6 @@ void TWindowLogic::ReadFiles(const std::vector<std::string>& Paths)
 
 void TWindowLogic::Load(const std::vector<std::string>& Paths)
 {
-    std::optional<TCapacityStop> Stop;
     {
         TWaitCursor Wait(View, TWaitPlace::List);
         View.ShowChosenPaths(Paths);
@@ -137,7 +136,7 @@ void TWindowLogic::Load(const std::vector<std::string>& Paths)
             TOpenRule::RegularFilesOnly);
         Library = std::move(Loaded.Library);
         SearchIndex = TSearchIndex(Library->LibList);
-        Stop = Loaded.Stop;
+        CapacityStop = Loaded.Stop;
         View.EnableButton(TCommandButton::Write, true);
         View.EnableButton(TCommandButton::Sort, true);
         SortAndList();
@@ -146,7 +145,7 @@ void TWindowLogic::Load(const std::vector<std::string>& Paths)
     ShowFigures();
     ShowFindCount();
     if (Library->Count() == 0) ShowMessage(std::string(EmptyLibraryMessage));
-    if (Stop) ShowMessage(CapacityMessage(*Stop));
+    if (CapacityStop) ShowMessage(CapacityMessage(*CapacityStop));
     ShowReplacements();
 }
 
@@ -239,13 +238,19 @@ void TWindowLogic::Write()
                 : std::string();
         const TSaveChoice Choice = View.SaveFile(Caption);
         if (Choice.Path.empty()) return;
-        if (Choice.Format == TSaveFormat::Csv) {
-            SaveCsv(ShownEntries, Choice.Path);
+        // A file read whole must not be replaced by what the library could hold.
+        if (CapacityStop && WasRead(Library->Sources, Choice.Path)) {
+            ShowMessage(InputWouldLoseEntriesMessage(Choice.Path, *CapacityStop));
             return;
         }
-        const TFileEncoding Encoding = SavingEncoding(Library->Sources);
-        if (const std::size_t Replaced = Save(ShownEntries, Choice.Path, Encoding))
-            ShowMessage(OutputReplacementMessage(Replaced, Choice.Path, Encoding.Encoding));
+        if (Choice.Format == TSaveFormat::Csv) {
+            SaveCsv(ShownEntries, Choice.Path);
+        } else {
+            const TFileEncoding Encoding = SavingEncoding(Library->Sources);
+            if (const std::size_t Replaced = Save(ShownEntries, Choice.Path, Encoding))
+                ShowMessage(OutputReplacementMessage(Replaced, Choice.Path, Encoding.Encoding));
+        }
+        if (CapacityStop) ShowMessage(EntriesLeftOutMessage(Choice.Path, *CapacityStop));
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,4 +101,6 @@ private:
     int InitialKey = 0;
     int InitialOrder = 0;
     TTotals Totals;
+    // Where the last Read stopped at the capacity, if it did.
+    std::optional<TCapacityStop> CapacityStop;
 };

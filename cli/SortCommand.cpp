@@ -71,6 +71,12 @@ int RunSortCommand(const TSortOptions& Options)
         TLibrary& Library = *Loaded.Library;
         for (const TSourceFile& Source : Library.Sources)
             if (Source.Read.Replaced > 0) Complain(ReplacementMessage(Source));
+        // Replacing a file read whole with what the library could hold would lose the rest.
+        if (Loaded.Stop && Options.OutputPath && WasRead(Library.Sources, *Options.OutputPath)) {
+            Complain(CapacityMessage(*Loaded.Stop));
+            Complain(InputWouldLoseEntriesMessage(*Options.OutputPath, *Loaded.Stop));
+            return ExitCapacity;
+        }
         // Narrowed before sorting: the sort is stable, so the order is the same.
         TLibList Entries = Options.Find ? TSearchIndex(Library.LibList).Find(Library.LibList, *Options.Find) : Library.LibList;
         Sort(Entries, Options.Key, Options.Order);

@@ -31,11 +31,11 @@ std::optional<std::uint16_t> JisX0212Cell(char16_t Character);
 inline TReadCharacter ReadShiftJisCharacter(std::string_view Text)
 {
     const auto Byte = static_cast<unsigned char>(Text[0]);
-    if (Byte < 0x80) return {Byte, 1, false};
-    if (Byte >= 0xA1 && Byte <= 0xDF) return {static_cast<char32_t>(0xFF61 + Byte - 0xA1), 1, false};
+    if (Byte < 0x80) return {Byte, 1};
+    if (Byte >= 0xA1 && Byte <= 0xDF) return {static_cast<char32_t>(0xFF61 + Byte - 0xA1), 1};
     if (IsShiftJisLeadByte(Byte) && Text.size() > 1 && IsShiftJisTrailByte(static_cast<unsigned char>(Text[1]))) {
         const char16_t Character = Cp932Character(Byte, static_cast<unsigned char>(Text[1]));
-        return {Character != 0 ? std::optional<char32_t>(Character) : std::nullopt, 2, false};
+        return {Character != 0 ? std::optional<char32_t>(Character) : std::nullopt, 2};
     }
-    return {std::nullopt, 1, false};
+    return {std::nullopt, 1};
 }

@@ -70,10 +70,14 @@ bool ParseRecord(TLibRecord& Slot, std::string_view Text)
     const auto Ref = StrToInt(Take(Text, 33, 36));
     if (!No || !Byte || !Ref) {
         Slot.Line.Clear();
+        Slot.Encoding = TEncoding::ShiftJis;
+        Slot.AsRead = nullptr;
         Slot.No = Slot.Byte = Slot.Ref = 0;
         return false;
     }
     Slot.Line.Assign(StoredPart(Text));
+    Slot.Encoding = TEncoding::ShiftJis;
+    Slot.AsRead = nullptr;
     Slot.No = *No;
     Slot.Byte = *Byte;
     Slot.Ref = *Ref;

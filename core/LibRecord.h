@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Encoding.h"
 #include "FixedText.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The most of a line that is stored.
@@ -13,14 +15,25 @@ inline constexpr std::size_t LineCapacity = 100;
 // tells whether a double-byte character crosses the cut.
 inline constexpr std::size_t LineBytesToParse = LineCapacity + 1;
 
-// One entry of a library listing: the line as read and its columns. Every
-// text column lies within the stored line at its byte positions, so the
-// columns are views of it rather than copies.
+// One entry of a library listing: the line in Shift-JIS and its columns.
+// Every text column lies within the stored line at its byte positions, so
+// the columns are views of it rather than copies.
 struct TLibRecord {
     TFixedText<LineCapacity> Line;
+    // The encoding of the file the line was read from.
+    TEncoding Encoding;
     std::int32_t No;
     std::int32_t Byte;
     std::int32_t Ref;
+    // The stored part of the line as the file held it, where converting
+    // Line back to Encoding would not give those bytes; else null. The
+    // library owns it.
+    const std::string* AsRead;
+
+    // The stored line as it is kept: as read where that is kept, else the
+    // Shift-JIS line; and the encoding of those bytes.
+    std::string_view Kept() const { return AsRead ? std::string_view(*AsRead) : Line.View(); }
+    TEncoding KeptEncoding() const { return AsRead ? Encoding : TEncoding::ShiftJis; }
 
     std::string_view ID() const { return Column(7, 14); }
     std::string_view Date() const { return Column(16, 23); }
@@ -47,6 +60,7 @@ std::optional<std::int32_t> StrToInt(std::string_view Text);
 // line's own last byte stays).
 std::string_view StoredPart(std::string_view Text);
 
-// Fills Slot from one listing line. A line whose number columns do not
-// convert is not an entry: Slot is left empty and the result is false.
+// Fills Slot from one Shift-JIS listing line. A line whose number columns
+// do not convert is not an entry: Slot is left empty and the result is
+// false.
 bool ParseRecord(TLibRecord& Slot, std::string_view Text);

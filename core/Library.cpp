@@ -3,6 +3,8 @@
 #include "Files.h"
 #include "RecordBlocks.h"
 
+#include <algorithm>
+
 void TLibrary::TBlockRelease::operator()(TLibRecord* Block) const { GiveBackRecordBlock(Block); }
 
 TLibRecord& TLibrary::LibData(std::int32_t Index)
@@ -12,10 +14,32 @@ TLibRecord& TLibrary::LibData(std::int32_t Index)
     return Blocks[Block].get()[Index % RecordBlockSize];
 }
 
-bool TLibrary::Append(std::string_view Text, const TLineParser& Parse)
+// Lines whose conversion is exact need nothing more than their Shift-JIS;
+// the others (characters Shift-JIS lacks, broken bytes, the characters
+// that two tables give one code) keep the bytes read.
+const std::string* TLibrary::KeepAsRead(const TLibRecord& Slot, const TReadLine& Line)
+{
+    if (Line.Encoding == TEncoding::ShiftJis) return nullptr;
+    const std::string_view Stored = Slot.Line.View();
+    std::string_view AsRead = Line.AsRead;
+    if (Stored.size() < Line.ShiftJis.size()) {
+        // The line was cut when stored: as much of it as the stored part holds.
+        TToShiftJis Converter(Line.Encoding);
+        Converter.Convert(AsRead, Stored.size());
+        AsRead = AsRead.substr(0, Converter.Consumed());
+    }
+    thread_local std::string Back;
+    Back.clear();
+    AppendConverted(Back, Stored, TEncoding::ShiftJis, Line.Encoding);
+    return Back == AsRead ? nullptr : &LinesAsRead.emplace_back(AsRead);
+}
+
+bool TLibrary::Append(const TReadLine& Line, const TLineParser& Parse)
 {
     TLibRecord& Slot = LibData(NextIndex);
-    if (!Parse(Slot, Text)) return false;
+    if (!Parse(Slot, Line.ShiftJis)) return false;
+    Slot.Encoding = Line.Encoding;
+    Slot.AsRead = KeepAsRead(Slot, Line);
     // Reserved whole at once, the list is never copied as it grows; only
     // the pages that are filled are ever touched.
     if (LibList.empty()) LibList.reserve(LibCapacity);
@@ -36,19 +60,21 @@ std::optional<TCapacityStop> TLibrary::Load(const std::vector<std::string>& Path
     std::optional<TCapacityStop> Stop;
     for (const std::string& CurFileName : Paths) {
         std::size_t LineNumber = 0;
-        const TFileRead Read = Reader.Read(CurFileName, Rule, Encoding, LineBytesToParse, [&](std::string_view CurLine) {
+        const TFileRead Read = Reader.Read(CurFileName, Rule, Encoding, LineBytesToParse, [&](const TReadLine& CurLine) {
             ++LineNumber;
             if (!Full()) {
                 Append(CurLine, Parse);
                 return true;
             }
-            // The table is full: only learn whether this line would be an entry.
+            // The table is full: only count the entries left out.
             TLibRecord Scratch;
-            if (Parse(Scratch, CurLine)) Stop = TCapacityStop{CurFileName, LineNumber};
-            return !Stop;
+            if (Parse(Scratch, CurLine.ShiftJis)) {
+                if (!Stop) Stop = TCapacityStop{CurFileName, LineNumber};
+                ++Stop->EntriesNotRead;
+            }
+            return true;
         });
         Sources.push_back({CurFileName, Read});
-        if (Stop) break;
     }
     return Stop;
 }
@@ -59,6 +85,11 @@ TLoadResult LoadLibrary(const std::vector<std::string>& Paths, const TLineParser
     TLoadResult Result{std::make_unique<TLibrary>(), std::nullopt};
     Result.Stop = Result.Library->Load(Paths, Parse, Rule, Encoding);
     return Result;
+}
+
+bool WasRead(const std::vector<TSourceFile>& Sources, const std::string& Path)
+{
+    return std::any_of(Sources.begin(), Sources.end(), [&](const TSourceFile& Source) { return SameFile(Source.Path, Path); });
 }
 
 TFileEncoding SavingEncoding(const std::vector<TSourceFile>& Sources)

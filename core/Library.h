@@ -4,6 +4,7 @@
 #include "LineReader.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,10 +20,12 @@ using TLibList = std::vector<TLibRecord*>;
 using TLineParser = std::function<bool(TLibRecord& Slot, std::string_view Text)>;
 
 // Where a load stopped because the table was full: the next entry's file
-// and its line number in that file (from 1).
+// and its line number in that file (from 1), and how many entries of the
+// files read were left out.
 struct TCapacityStop {
     std::string FileName;
     std::size_t LineNumber = 0;
+    std::size_t EntriesNotRead = 0;
 };
 
 // A file that a load read, in the order read.
@@ -30,6 +33,9 @@ struct TSourceFile {
     std::string Path;
     TFileRead Read;
 };
+
+// Whether Path names one of the files read (under any name).
+bool WasRead(const std::vector<TSourceFile>& Sources, const std::string& Path);
 
 // The encoding a library is saved in: that of the files read when they all
 // share one (UTF-8 with a byte order mark when the first UTF-8 file had
@@ -58,23 +64,32 @@ public:
     TLibRecord& LibData(std::int32_t Index);
 
     // Parses a line into slot NextIndex; an entry keeps the slot and is
-    // appended to LibList. False for a line that is not an entry. The
-    // library must not be Full.
-    bool Append(std::string_view Text, const TLineParser& Parse = ParseRecord);
+    // appended to LibList, with the encoding it was read in and, where
+    // converting back would not give it, its line as read. False for a line
+    // that is not an entry. The library must not be Full.
+    bool Append(const TReadLine& Line, const TLineParser& Parse = ParseRecord);
+    bool Append(std::string_view ShiftJis, const TLineParser& Parse = ParseRecord)
+    {
+        return Append(TReadLine{ShiftJis, ShiftJis, TEncoding::ShiftJis}, Parse);
+    }
 
     // Appends the entries of the files, in order, each read in its own
     // encoding unless Encoding is given. Throws EInOutError with the entries
-    // read so far kept; stops at the capacity and says where.
+    // read so far kept. At the capacity it keeps the entries it has and
+    // reads on only to count those left out.
     std::optional<TCapacityStop> Load(const std::vector<std::string>& Paths, const TLineParser& Parse = ParseRecord,
                                       TOpenRule Rule = TOpenRule::RegularFilesOnly,
                                       std::optional<TEncoding> Encoding = std::nullopt);
 
 private:
+    const std::string* KeepAsRead(const TLibRecord& Slot, const TReadLine& Line);
+
     struct TBlockRelease {
         void operator()(TLibRecord* Block) const;
     };
     std::vector<std::unique_ptr<TLibRecord, TBlockRelease>> Blocks;
     bool LargeInput = false;  // what is being loaded will fill many blocks
+    std::deque<std::string> LinesAsRead;  // grows without moving what it holds
 };
 
 struct TLoadResult {

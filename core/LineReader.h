@@ -68,9 +68,18 @@ struct TFileRead {
     std::size_t Replaced = 0;
 };
 
-// Reads files in bounded pieces and passes their lines to OnLine in
-// Shift-JIS, converted from the file's encoding (detected, unless one is
-// given). Throws EInOutError when a file cannot be opened or read.
+// A line as a reader passes it on: in Shift-JIS, and the bytes of the file
+// that the Shift-JIS text holds, in the file's encoding.
+struct TReadLine {
+    std::string_view ShiftJis;
+    std::string_view AsRead;
+    TEncoding Encoding = TEncoding::ShiftJis;
+};
+
+// Reads files in bounded pieces and passes their lines to OnLine as
+// TReadLine, converted to Shift-JIS from the file's encoding (detected,
+// unless one is given). Throws EInOutError when a file cannot be opened or
+// read.
 class TLineFileReader {
 public:
     TLineFileReader();
@@ -86,12 +95,15 @@ public:
         TFileRead Info;
         Info.Encoding.Encoding = Encoding ? *Encoding : Detect(File, Name);
         if (Info.Encoding.Encoding == TEncoding::ShiftJis) {
-            ReadLines(File, Name, Info.Encoding, MaxLineBytes, OnLine);
+            ReadLines(File, Name, Info.Encoding, MaxLineBytes,
+                      [&](std::string_view Line) { return OnLine(TReadLine{Line, Line, TEncoding::ShiftJis}); });
         } else {
             // A UTF-8 character may take three bytes for one of Shift-JIS.
             TToShiftJis Converter(Info.Encoding.Encoding);
-            ReadLines(File, Name, Info.Encoding, MaxLineBytes * 4,
-                      [&](std::string_view Line) { return OnLine(Converter.Convert(Line, MaxLineBytes)); });
+            ReadLines(File, Name, Info.Encoding, MaxLineBytes * 4, [&](std::string_view Line) {
+                const std::string_view ShiftJis = Converter.Convert(Line, MaxLineBytes);
+                return OnLine(TReadLine{ShiftJis, Line.substr(0, Converter.Consumed()), Info.Encoding.Encoding});
+            });
             Info.Replaced = Converter.Replaced();
         }
         return Info;

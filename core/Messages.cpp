@@ -3,6 +3,12 @@
 #include "Listing.h"
 #include "Utf8.h"
 
+namespace {
+
+std::string Count(std::size_t Value) { return FormatNumber(static_cast<std::int64_t>(Value), ","); }
+
+} // namespace
+
 std::string DisplayPath(std::string_view Path)
 {
     std::string Text;
@@ -20,18 +26,30 @@ std::string DisplayPath(std::string_view Path)
 std::string CapacityMessage(const TCapacityStop& Stop)
 {
     return "ﾃﾞｰﾀ数が上限の " + FormatNumber(LibCapacity, ",") + " 件に達したため、" + DisplayPath(Stop.FileName) + " の " +
-           std::to_string(Stop.LineNumber) + " 行目で読込みを中止しました。";
+           std::to_string(Stop.LineNumber) + " 行目から先の " + Count(Stop.EntriesNotRead) + " 件は読み込みませんでした。";
+}
+
+std::string InputWouldLoseEntriesMessage(std::string_view Path, const TCapacityStop& Stop)
+{
+    return DisplayPath(Path) + " は読み込んだﾌｧｲﾙです。上限を超えて読み込まなかった " + Count(Stop.EntriesNotRead) +
+           " 件が失われるため、書込みを中止しました。";
+}
+
+std::string EntriesLeftOutMessage(std::string_view Path, const TCapacityStop& Stop)
+{
+    return DisplayPath(Path) + " には上限を超えて読み込まなかった " + Count(Stop.EntriesNotRead) + " 件は含まれていません。";
 }
 
 std::string ReplacementMessage(const TSourceFile& Source)
 {
-    return DisplayPath(Source.Path) + " の " + FormatNumber(static_cast<std::int64_t>(Source.Read.Replaced), ",") +
-           " 文字は Shift-JIS にないか壊れているため「〓」に置き換えました。";
+    return DisplayPath(Source.Path) + " の " + Count(Source.Read.Replaced) +
+           " 文字は Shift-JIS にないか壊れているため「〓」と表示します (読み込んだ文字コードで保存すると元のまま書き込みます)。";
 }
 
-std::string OutputReplacementMessage(std::size_t Count, std::string_view Path, TEncoding Encoding)
+std::string OutputReplacementMessage(std::size_t Replaced, std::string_view Path, TEncoding Encoding)
 {
-    const std::string_view Name = Encoding == TEncoding::EucJp ? "EUC-JP" : Encoding == TEncoding::Utf8 ? "UTF-8" : "Shift-JIS";
-    return DisplayPath(Path) + " に書いた " + FormatNumber(static_cast<std::int64_t>(Count), ",") + " 文字は " +
-           std::string(Name) + " にないため「〓」に置き換えました。";
+    const std::string Written = DisplayPath(Path) + " に書いた " + Count(Replaced) + " 文字は ";
+    if (Encoding == TEncoding::Utf8)
+        return Written + "Unicode にないか壊れているため、U+FFFD か私用領域の文字に置き換えました。";
+    return Written + (Encoding == TEncoding::EucJp ? "EUC-JP" : "Shift-JIS") + " にないか壊れているため「〓」に置き換えました。";
 }

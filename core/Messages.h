@@ -13,12 +13,19 @@ inline constexpr std::string_view OutOfMemoryMessage = "ﾒﾓﾘが足りませ
 // control characters (which could steer a terminal) become U+FFFD.
 std::string DisplayPath(std::string_view Path);
 
-// Tells where a load stopped because the library was full.
+// Tells where a load stopped because the library was full, and how many
+// entries it left out.
 std::string CapacityMessage(const TCapacityStop& Stop);
 
+// Refuses to replace a file that was read into a library cut at capacity.
+std::string InputWouldLoseEntriesMessage(std::string_view Path, const TCapacityStop& Stop);
+
+// Tells, after a save, that the entries left out at capacity are not in it.
+std::string EntriesLeftOutMessage(std::string_view Path, const TCapacityStop& Stop);
+
 // Tells how many characters of a file Shift-JIS could not hold or were
-// not valid in the file's encoding.
+// not valid in the file's encoding (shown as "〓", saved as read).
 std::string ReplacementMessage(const TSourceFile& Source);
 
-// Tells how many characters an output's encoding could not hold.
-std::string OutputReplacementMessage(std::size_t Count, std::string_view Path, TEncoding Encoding);
+// Tells how many characters an output's encoding could not carry.
+std::string OutputReplacementMessage(std::size_t Replaced, std::string_view Path, TEncoding Encoding);

@@ -5,12 +5,11 @@
 #include <string_view>
 
 // The character at the start of a text read from a file: its value (none
-// when the bytes are no character), how many bytes it takes, or that the
-// text ends inside it.
+// when the bytes are no character, or a character broken off at the end of
+// the text) and how many bytes it takes.
 struct TReadCharacter {
     std::optional<char32_t> Value;
     std::size_t Length = 1;
-    bool Incomplete = false;
 };
 
 // How many bytes to skip for what is no character: Length when Text holds

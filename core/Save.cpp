@@ -9,11 +9,13 @@ std::size_t WriteListing(const TLibList& LibList, TBlockWriter& Writer, const TF
     std::size_t Replaced = 0;
     std::string Line;  // one buffer for every converted line
     for (const TLibRecord* Record : LibList) {
-        if (Encoding.Encoding == TEncoding::ShiftJis) {
-            Writer.Refer(Record->Line.View());
+        if (Record->KeptEncoding() == Encoding.Encoding) {
+            Writer.Refer(Record->Kept());
         } else {
             Line.clear();
-            Replaced += AppendFromShiftJis(Line, Record->Line.View(), Encoding.Encoding);
+            const std::size_t NotCarried = AppendConverted(Line, Record->Kept(), Record->KeptEncoding(), Encoding.Encoding);
+            // Back to the encoding read, the conversion gives the line as read.
+            if (Record->Encoding != Encoding.Encoding) Replaced += NotCarried;
             Writer.Copy(Line);
         }
         Writer.Refer("\r\n");

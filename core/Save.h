@@ -8,13 +8,14 @@
 #include <string>
 
 // Writes the stored line of every entry in LibList order, each followed by
-// CR LF, in the encoding given (Shift-JIS lines are written from where they
-// lie, without a copy). Returns how many characters the encoding could not
-// hold and were written as "〓".
+// CR LF, in the encoding given. A line goes out in the encoding it was read
+// in byte for byte, written from where it lies; in another it is converted
+// from what was read. Returns how many characters the encoding could not
+// carry (AppendConverted).
 std::size_t WriteListing(const TLibList& LibList, TBlockWriter& Writer, const TFileEncoding& Encoding = {});
 
 // Saves the listing to Path as SaveSafely does and returns how many
-// characters became "〓". Throws EInOutError.
+// characters the encoding could not carry. Throws EInOutError.
 std::size_t Save(const TLibList& LibList, const std::string& Path, const TFileEncoding& Encoding = {});
 
 // Saves the entries as CSV (as WriteCsv writes it) to Path, as SaveSafely

@@ -33,6 +33,9 @@ void SeekTo(const TFileHandle& File, std::uint64_t Position, const std::string& 
 // The size of a regular file, 0 for anything else or an error.
 std::uint64_t RegularFileSize(const std::string& Path);
 
+// Whether two paths name one existing file (through links and other names).
+bool SameFile(const std::string& A, const std::string& B);
+
 // The folder for temporary files (TMPDIR, TEMP), and an unnamed temporary
 // file there, gone once closed; its errors name the folder.
 std::string TemporaryFolder();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -221,15 +222,17 @@ TEST_F(WindowLogicTest, WriteSavesTheEntriesShownAndSaysWhenSomeAreLeftOut)
 
 TEST_F(WindowLogicTest, OtherEncodingsAreListedAndSavedAsTheyWereRead)
 {
-    // A UTF-8 listing with a character Shift-JIS cannot hold.
-    const std::string Path = Dir.Write("utf8.txt", Crlf({EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本 café")}));
+    // A UTF-8 listing with a character Shift-JIS cannot hold and one that
+    // Shift-JIS holds as another.
+    const std::string Line = EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本 café 〜");
+    const std::string Path = Dir.Write("utf8.txt", Crlf({Line}));
     ReadChosen({Path});
-    const std::string Replaced = EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本 caf〓");
-    EXPECT_EQ(View.List.Lines, std::vector<std::string>{"   1 " + Replaced});
+    EXPECT_EQ(View.List.Lines, std::vector<std::string>{"   1 " + EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "ｶﾅ 日本 caf〓 ～")});
     ASSERT_EQ(View.Messages.size(), 1u);
-    EXPECT_EQ(View.Messages[0].Text, Path + " の 1 文字は Shift-JIS にないか壊れているため「〓」に置き換えました。");
+    EXPECT_EQ(View.Messages[0].Text, Path + " の 1 文字は Shift-JIS にないか壊れているため「〓」と表示します (読み込んだ文字コードで保存すると元のまま書き込みます)。");
     EXPECT_EQ(View.Messages[0].Icon, TMessageIcon::None);
-    EXPECT_EQ(Saved(), Crlf({Replaced}));
+    EXPECT_EQ(Saved(), Crlf({Line}));
+    EXPECT_EQ(View.Messages.size(), 1u);
 }
 
 TEST_F(WindowLogicTest, ACancelledReadKeepsEverything)
@@ -338,9 +341,35 @@ TEST_F(WindowLogicTest, AFullLibraryStopsWithAMessage)
     EXPECT_EQ(View.Figures->Count, "10,000");
     ASSERT_EQ(View.Messages.size(), 1u);
     EXPECT_EQ(View.Messages[0].Text,
-              "ﾃﾞｰﾀ数が上限の 10,000 件に達したため、" + First + " の 2 行目で読込みを中止しました。");
+              "ﾃﾞｰﾀ数が上限の 10,000 件に達したため、" + First + " の 2 行目から先の 2 件は読み込みませんでした。");
     EXPECT_FALSE(View.Messages[0].UnderWaitCursor);
     EXPECT_TRUE(View.Enabled.at(TCommandButton::Sort));
+}
+
+TEST_F(WindowLogicTest, AFullLibraryNeverReplacesAFileItReadAndSaysWhatItLeavesOut)
+{
+    std::vector<std::string> Lines;
+    for (int i = 1; i <= 10001; ++i) Lines.push_back(EntryLine(i % 1000, "ID", 1, 1));
+    const std::string Full = Dir.Write("full.txt", Crlf(Lines));
+    ReadChosen({Full});
+    View.Messages.clear();
+    // Under another name too: the file is the one read.
+    const std::string Link = Dir.Path("link.txt");
+    std::filesystem::create_symlink(Full, Link);
+    for (const auto& [Path, Format] : {std::pair{Full, TSaveFormat::Listing}, std::pair{Link, TSaveFormat::Csv}}) {
+        View.SaveAnswers.push_back({Path, Format});
+        Logic.Write();
+    }
+    EXPECT_EQ(TTempDir::ReadFile(Full), Crlf(Lines));
+    ASSERT_EQ(View.Messages.size(), 2u);
+    EXPECT_EQ(View.Messages[0].Text, Full + " は読み込んだﾌｧｲﾙです。上限を超えて読み込まなかった 1 件が失われるため、書込みを中止しました。");
+    EXPECT_EQ(View.Messages[1].Text, Link + " は読み込んだﾌｧｲﾙです。上限を超えて読み込まなかった 1 件が失われるため、書込みを中止しました。");
+
+    View.Messages.clear();
+    Lines.pop_back();
+    EXPECT_EQ(Saved(), Crlf(Lines));
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].Text, Dir.Path("saved.txt") + " には上限を超えて読み込まなかった 1 件は含まれていません。");
 }
 
 TEST_F(WindowLogicTest, FindNarrowsTheListToTheEntriesHoldingEveryWord)

@@ -41,7 +41,15 @@ const TTitles Utf8{"日本ｶﾅ〜‖−¢£¬", "ﾃｽﾄ kana", "日本"};
 const TTitles EucJp{"\xC6\xFC\xCB\xDC\x8E\xB6\x8E\xC5\xA1\xC1\xA1\xC2\xA1\xDD\xA1\xF1\xA1\xF2\xA2\xCC",
                     "\x8E\xC3\x8E\xBD\x8E\xC4 kana", "\xC6\xFC\xCB\xDC"};
 
-TEST(Encodings, EveryEncodingListsSumsAndSavesAsTheShiftJisListing)
+// Sorted by Ref, the entries of ListingOf as the file held them, the cut
+// line as far as its stored part goes.
+std::string SavedAsRead(const TTitles& Titles)
+{
+    const std::vector<std::string> Lines = ListingOf(Titles);
+    return Joined({Lines[2], Lines[1], Lines[3].substr(0, 99)}, "\r\n");
+}
+
+TEST(Encodings, EveryEncodingListsSumsAsTheShiftJisListingAndSavesAsRead)
 {
     TTempDir Dir;
     const std::string Original = Dir.Write("sjis.txt", Joined(ListingOf(ShiftJis), "\r\n"));
@@ -51,14 +59,11 @@ TEST(Encodings, EveryEncodingListsSumsAndSavesAsTheShiftJisListing)
     ASSERT_NE(List.Out.find("日本ｶﾅ～∥－￠￡￢"), std::string::npos) << List.Out;
     ASSERT_EQ(Saved.substr(0, 5), "   2 ");
 
-    const std::string SavedUtf8 = Convert(Saved, "CP932", "UTF-8");
-    // glibc takes "～" to JIS X 0212 and has no code for the other five, so
-    // they go back to the characters the file held.
-    const std::string SavedEucJp = Joined({EntryLine(2, "PCS00002", 300, 30, "B.LZH", EucJp.Kana),
-                                           EntryLine(1, "PCS00001", 1500, 7, "A.LZH",
-                                                     "\xC6\xFC\xCB\xDC\x8E\xB6\x8E\xC5\x8F\xA2\xB7\xA1\xC2\xA1\xDD\xA1\xF1\xA1\xF2\xA2\xCC"),
-                                           EntryLine(3, "PCS00003", 20, 5, "C.LZH", std::string(47, 'x')).substr(0, 99)},
-                                          "\r\n");
+    // Saved in the encoding read, the six characters stay those the file
+    // held, though Shift-JIS shows them as code page 932's own.
+    const std::string SavedUtf8 = SavedAsRead(Utf8);
+    const std::string SavedEucJp = SavedAsRead(EucJp);
+    ASSERT_EQ(Saved, SavedAsRead(ShiftJis));
     const struct {
         std::string Name;
         std::string Bytes;
@@ -150,18 +155,20 @@ TEST(Encodings, SaysHowManyCharactersAnOutputCouldNotHold)
     const TRunResult ToOutput = Sort({"--output-encoding=euc-jp", Path});
     EXPECT_EQ(ToOutput.ExitCode, 0);
     EXPECT_EQ(ToOutput.Out, Replaced);
-    EXPECT_EQ(ToOutput.Err, "quenteb-sort: standard output に書いた 3 文字は EUC-JP にないため「〓」に置き換えました。\n");
+    EXPECT_EQ(ToOutput.Err, "quenteb-sort: standard output に書いた 3 文字は EUC-JP にないか壊れているため「〓」に置き換えました。\n");
 
     const std::string Saved = Dir.Path("saved.txt");
     const TRunResult ToFile = Sort({"--output-encoding=euc-jp", "--figures", "-o", Saved, Path});
     EXPECT_EQ(ToFile.ExitCode, 0);
     EXPECT_EQ(Dir.Read("saved.txt"), Replaced);
-    EXPECT_EQ(ToFile.Err, "quenteb-sort: " + Saved + " に書いた 3 文字は EUC-JP にないため「〓」に置き換えました。\n");
+    EXPECT_EQ(ToFile.Err, "quenteb-sort: " + Saved + " に書いた 3 文字は EUC-JP にないか壊れているため「〓」に置き換えました。\n");
 
-    // Every code page 932 character has a Unicode form.
-    const TRunResult ToUtf8 = Sort({"--output-encoding=utf-8", Path});
-    EXPECT_EQ(ToUtf8.Err, "");
-    EXPECT_EQ(ToUtf8.Out, Joined({EntryLine(1, "A", 10, 1, "F.LZH", "①㍉\uE000日")}, "\r\n"));
+    // In UTF-8 the user-defined character becomes a private-use one, and
+    // undefined codes show as Windows shows them; all are counted.
+    const std::string Odd = Dir.Write("odd.txt", Joined({EntryLine(1, "A", 10, 1, "F.LZH", "\x87\x40\xF0\x40\x85\x40\x80\xA0\xFD\x93\xFA")}, "\r\n"));
+    const TRunResult ToUtf8 = Sort({"--output-encoding=utf-8", Odd});
+    EXPECT_EQ(ToUtf8.Err, "quenteb-sort: standard output に書いた 5 文字は Unicode にないか壊れているため、U+FFFD か私用領域の文字に置き換えました。\n");
+    EXPECT_EQ(ToUtf8.Out, Joined({EntryLine(1, "A", 10, 1, "F.LZH", "①\uE000\uFFFD\u0080\uF8F0\uF8F1日")}, "\r\n"));
 }
 
 TEST(Encodings, ReportsReplacedCharactersOncePerFileAndTakesForcedEncodings)
@@ -172,7 +179,8 @@ TEST(Encodings, ReportsReplacedCharactersOncePerFileAndTakesForcedEncodings)
                                                           "\n"));
     const TRunResult Run = Sort({"-k", "No", "-a", "--output-encoding", "shift-jis", Path});
     EXPECT_EQ(Run.ExitCode, 0);
-    EXPECT_EQ(Run.Err, "quenteb-sort: " + Path + " の 3 文字は Shift-JIS にないか壊れているため「〓」に置き換えました。\n");
+    EXPECT_EQ(Run.Err, "quenteb-sort: " + Path + " の 3 文字は Shift-JIS にないか壊れているため「〓」と表示します (読み込んだ文字コードで保存すると元のまま書き込みます)。\n"
+                       "quenteb-sort: standard output に書いた 3 文字は Shift-JIS にないか壊れているため「〓」に置き換えました。\n");
     EXPECT_EQ(Run.Out, Joined({EntryLine(1, "A", 10, 1, "F.LZH", "caf\x81\xAC \x81\xAC \x93\xFA\x96\x7B"),
                                EntryLine(2, "B", 10, 1, "G.LZH", "na\x81\xAC" "ve")},
                               "\r\n"));

@@ -255,7 +255,30 @@ TEST_F(SortCli, StopsAtTheCapacityAndSaysWhere)
     const TRunResult Run = Sort({"-k", "no", Full, First});
     EXPECT_EQ(Run.ExitCode, 3);
     EXPECT_EQ(std::count(Run.Out.begin(), Run.Out.end(), '\n'), 10000);
-    EXPECT_EQ(Run.Err, "quenteb-sort: ﾃﾞｰﾀ数が上限の 10,000 件に達したため、" + First + " の 2 行目で読込みを中止しました。\n");
+    EXPECT_EQ(Run.Err, "quenteb-sort: ﾃﾞｰﾀ数が上限の 10,000 件に達したため、" + First + " の 2 行目から先の 2 件は読み込みませんでした。\n");
+}
+
+TEST_F(SortCli, AtTheCapacityNeverReplacesAFileItRead)
+{
+    std::vector<std::string> Lines;
+    for (int i = 1; i <= 10001; ++i) Lines.push_back(EntryLine(i % 1000, "ID", i, 1));
+    const std::string Full = Dir.Write("full.txt", Crlf(Lines));
+    const std::string Refused = "quenteb-sort: ﾃﾞｰﾀ数が上限の 10,000 件に達したため、" + Full +
+                                " の 10001 行目から先の 1 件は読み込みませんでした。\nquenteb-sort: " + Full +
+                                " は読み込んだﾌｧｲﾙです。上限を超えて読み込まなかった 1 件が失われるため、書込みを中止しました。\n";
+    for (const std::vector<std::string>& Args : {std::vector<std::string>{"-o", Full, Full},
+                                                 std::vector<std::string>{"--list", "-o", Dir.Path("./full.txt"), First, Full}}) {
+        const TRunResult Run = Sort(Args);
+        EXPECT_EQ(Run.ExitCode, 3);
+        EXPECT_EQ(Run.Out, "");
+        EXPECT_EQ(Dir.Read("full.txt"), Crlf(Lines));
+    }
+    EXPECT_EQ(Sort({"-o", Full, Full}).Err, Refused);
+    // Another file takes what the library holds.
+    const TRunResult Other = Sort({"-k", "no", "-o", Dir.Path("other.txt"), Full});
+    EXPECT_EQ(Other.ExitCode, 3);
+    const std::string Saved = Dir.Read("other.txt");
+    EXPECT_EQ(std::count(Saved.begin(), Saved.end(), '\n'), 10000);
 }
 
 TEST_F(SortCli, TakesOptionsAsGnuToolsDo)

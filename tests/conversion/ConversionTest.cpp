@@ -42,7 +42,7 @@ TResult Converted(const std::string& Kind, const std::string& Input)
     } else if (Kind == "show-safe") {
         Result.Bytes = DecodeShiftJis(Input, TControlCharacters::Replace);
     } else if (Kind == "to-utf8" || Kind == "to-euc") {
-        Result.Replaced = AppendFromShiftJis(Result.Bytes, Input, Kind == "to-utf8" ? TEncoding::Utf8 : TEncoding::EucJp);
+        Result.Replaced = AppendConverted(Result.Bytes, Input, TEncoding::ShiftJis, Kind == "to-utf8" ? TEncoding::Utf8 : TEncoding::EucJp);
     } else {
         TToShiftJis Converter(Kind == "from-utf8" ? TEncoding::Utf8 : TEncoding::EucJp);
         Result.Bytes = Converter.Convert(Input, 100);

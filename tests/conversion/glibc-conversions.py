@@ -8,8 +8,8 @@ Each output line is "kind input output replaced" (bytes in hex, "-" for
 none), for the kinds
   show       DecodeShiftJis, controls kept
   show-safe  DecodeShiftJis, terminal controls replaced
-  to-utf8    AppendFromShiftJis to UTF-8
-  to-euc     AppendFromShiftJis to EUC-JP
+  to-utf8    AppendConverted from Shift-JIS to UTF-8
+  to-euc     AppendConverted from Shift-JIS to EUC-JP
   from-utf8  TToShiftJis from UTF-8, at most 100 bytes
   from-euc   TToShiftJis from EUC-JP, at most 100 bytes
 iconv decides every character; what happens around a character that it
@@ -166,14 +166,43 @@ def to_euc(line):
     return text, replaced
 
 
+def not_carried_in_utf8(shown):
+    """What the program counts of Shift-JIS shown in UTF-8: the replacement
+    mark, U+0080 and the private-use characters."""
+    return sum(1 for c in shown.decode() if c in "\ufffd\u0080" or 0xE000 <= ord(c) <= 0xF8FF)
+
+
+def broken_tail(line, source):
+    """The pieces that the program takes for the character that a line ends
+    inside: all of it in UTF-8; in EUC-JP 0x8F and a byte of a row glibc
+    knows together, else each byte on its own."""
+    if source == "utf-8" or (len(line) == 2 and 0xA2 <= line[1] <= 0xED):
+        return [line]
+    return [line[i:i + 1] for i in range(len(line))]
+
+
+def tag_characters(data):
+    return sum(1 for c in data.decode("utf-8", "replace") if 0xE0000 <= ord(c) <= 0xE007F)
+
+
 def to_shift_jis(line, source, max_bytes=100):
     converter = UTF8_TO_CP932 if source == "utf-8" else EUC_TO_CP932
     text, replaced = b"", 0
     while line:
         out, used, stop = converter(line, max_bytes - len(text))
         text += out
+        # Tag characters only label the text: iconv drops them, the program counts them.
+        if source == "utf-8":
+            replaced += tag_characters(line[:used])
         line = line[used:]
-        # An incomplete character can only end a line that was cut short.
+        # A character broken off at the end of the line is "〓" as one in its middle is.
+        if stop == "incomplete":
+            for _ in broken_tail(line, source):
+                if len(text) + len(GETA) > max_bytes:
+                    break
+                replaced += 1
+                text += GETA
+            break
         if stop != "unconvertible":
             break
         # What iconv cannot convert becomes one "〓" (the program took an
@@ -208,7 +237,8 @@ def main():
     for data in shift_jis:
         write("show", data, show(data, False))
         write("show-safe", data, show(data, True))
-        write("to-utf8", data, show(data, False))
+        shown = show(data, False)
+        write("to-utf8", data, shown, not_carried_in_utf8(shown))
         write("to-euc", data, *to_euc(data))
 
     # UTF-8: every BMP code point (surrogates as their three bytes), some

@@ -48,25 +48,29 @@ TEST(ToShiftJis, KeepsTheSixJisCharactersAndReplacesWhatShiftJisCannotHold)
     TToShiftJis FromUtf8(TEncoding::Utf8);
     EXPECT_EQ(FromUtf8.Convert("〜‖−¢£¬ ～∥－￠￡￢", 100),
               "\x81\x60\x81\x61\x81\x7C\x81\x91\x81\x92\x81\xCA \x81\x60\x81\x61\x81\x7C\x81\x91\x81\x92\x81\xCA");
-    // Yen sign, overline and em dash take 0x5C, 0x7E and 0x815C; tag
-    // characters vanish; where codes share a character, JIS X 0208's wins,
-    // then IBM's.
-    EXPECT_EQ(FromUtf8.Convert("¥‾—\U000E0001ⅰ纊≒", 100), "\x5C\x7E\x81\x5C\xFA\x40\xFA\x5C\x81\xE0");
+    // Yen sign, overline and em dash take 0x5C, 0x7E and 0x815C; where
+    // codes share a character, JIS X 0208's wins, then IBM's.
+    EXPECT_EQ(FromUtf8.Convert("¥‾—ⅰ纊≒", 100), "\x5C\x7E\x81\x5C\xFA\x40\xFA\x5C\x81\xE0");
     EXPECT_EQ(FromUtf8.Replaced(), 0u);
     EXPECT_EQ(FromUtf8.Convert("café 😀 ｶﾅ", 100), "caf\x81\xAC \x81\xAC \xB6\xC5");
     EXPECT_EQ(FromUtf8.Replaced(), 2u);
+    // Tag characters take no room but are counted; a character broken off
+    // at the end of a line is as broken as one in its middle.
+    EXPECT_EQ(FromUtf8.Convert("a\U000E0001b\xE3\x83", 100), "ab\x81\xAC");
+    EXPECT_EQ(FromUtf8.Consumed(), 8u);
+    EXPECT_EQ(FromUtf8.Replaced(), 4u);
     // Half-width katakana take one byte, so three UTF-8 bytes become one.
     EXPECT_EQ(FromUtf8.Convert("ｶﾅｶﾅ日本", 5), "\xB6\xC5\xB6\xC5");
 
     TToShiftJis FromEuc(TEncoding::EucJp);
     EXPECT_EQ(FromEuc.Convert("\xA1\xC1\xA1\xC2\xA1\xDD\xA1\xF1\xA1\xF2\xA2\xCC \x8E\xB6 \xC6\xFC", 100),
               "\x81\x60\x81\x61\x81\x7C\x81\x91\x81\x92\x81\xCA \xB6 \x93\xFA");
-    EXPECT_EQ(FromEuc.Convert("a\xFF" "b\xA1", 100), "a\x81\xAC" "b");  // an invalid byte; a cut character
-    EXPECT_EQ(FromEuc.Replaced(), 1u);
+    EXPECT_EQ(FromEuc.Convert("a\xFF" "b\xA1", 100), "a\x81\xAC" "b\x81\xAC");  // an invalid byte; a cut character
+    EXPECT_EQ(FromEuc.Replaced(), 2u);
     // JIS X 0212: "～", "纊" (IBM's code), and a character that code page
     // 932 does not hold; NEC's row 13 is no part of JIS X 0208.
     EXPECT_EQ(FromEuc.Convert("\x8F\xA2\xB7\x8F\xD4\xE3\x8F\xA2\xC3\xAD\xA1", 100), "\x81\x60\xFA\x5C\x81\xAC\x81\xAC");
-    EXPECT_EQ(FromEuc.Replaced(), 3u);
+    EXPECT_EQ(FromEuc.Replaced(), 4u);
 }
 
 TEST(FromShiftJis, SavesEveryEncodingAndTheSixCharactersBackInEucJp)
@@ -82,7 +86,7 @@ TEST(FromShiftJis, SavesEveryEncodingAndTheSixCharactersBackInEucJp)
     };
     for (const auto& Case : Cases) {
         std::string Text;
-        AppendFromShiftJis(Text, Line, Case.To);
+        AppendConverted(Text, Line, TEncoding::ShiftJis, Case.To);
         EXPECT_EQ(Text, Case.Expected) << EncodingName(Case.To);
     }
 }
@@ -104,7 +108,7 @@ TEST(FromShiftJis, SavesEucJpThroughTheCharacterEachCodeStandsFor)
     };
     for (const auto& Case : Cases) {
         std::string Text;
-        EXPECT_EQ(AppendFromShiftJis(Text, Case.Line, TEncoding::EucJp), Case.Replaced) << Case.Name;
+        EXPECT_EQ(AppendConverted(Text, Case.Line, TEncoding::ShiftJis, TEncoding::EucJp), Case.Replaced) << Case.Name;
         EXPECT_EQ(Text, Case.EucJp) << Case.Name;
     }
 }

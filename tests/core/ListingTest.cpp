@@ -91,10 +91,10 @@ TEST(LibraryFigures, ShowsCountTotalsAndIntegerAverages)
     }
 }
 
-TEST(CapacityMessage, NamesTheFileAndTheLine)
+TEST(CapacityMessage, NamesTheFileTheLineAndTheEntriesLeftOut)
 {
-    EXPECT_EQ(CapacityMessage({"/data/lib2.txt", 42}),
-              "ﾃﾞｰﾀ数が上限の 10,000 件に達したため、/data/lib2.txt の 42 行目で読込みを中止しました。");
+    EXPECT_EQ(CapacityMessage({"/data/lib2.txt", 42, 1234}),
+              "ﾃﾞｰﾀ数が上限の 10,000 件に達したため、/data/lib2.txt の 42 行目から先の 1,234 件は読み込みませんでした。");
 }
 
 } // namespace

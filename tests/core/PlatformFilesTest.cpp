@@ -28,8 +28,8 @@ std::vector<std::string> LinesOf(const std::string& Path)
 {
     std::vector<std::string> Lines;
     TLineFileReader Reader;
-    Reader.Read(Path, TOpenRule::RegularFilesOnly, TEncoding::ShiftJis, 1000, [&](std::string_view Line) {
-        Lines.emplace_back(Line);
+    Reader.Read(Path, TOpenRule::RegularFilesOnly, TEncoding::ShiftJis, 1000, [&](const TReadLine& Line) {
+        Lines.emplace_back(Line.AsRead);
         return true;
     });
     return Lines;

@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         FUZZ_REQUIRE(Line.size() <= 101);
         FUZZ_REQUIRE(!EndsInHalfCharacter(Line));
         std::string Saved;
-        AppendFromShiftJis(Saved, Line, TEncoding::EucJp);
+        AppendConverted(Saved, Line, TEncoding::ShiftJis, TEncoding::EucJp);
         Saved.clear();
-        AppendFromShiftJis(Saved, Line, TEncoding::Utf8);
+        AppendConverted(Saved, Line, TEncoding::ShiftJis, TEncoding::Utf8);
         // Saved in UTF-8, a line reads back to as many bytes (code page 932
         // has codes that share a character, so not always the same ones),
         // unless it held codes that Shift-JIS leaves undefined.

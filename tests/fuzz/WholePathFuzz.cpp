@@ -1,7 +1,9 @@
 // The whole path: a listing file is loaded, sorted by every key both ways,
 // listed, summed up, saved, loaded again and saved again; then the entries,
 // repeated past every limit of the block writer, are saved in every
-// encoding and read back, and listed as the batch sorter lists them.
+// encoding and read back, and listed as the batch sorter lists them; and
+// the input read as EUC-JP and as UTF-8 and saved so gives back its entry
+// lines byte for byte.
 
 #include "DecodedList.h"
 #include "FuzzSupport.h"
@@ -89,7 +91,7 @@ void CheckSaveIn(const TLibList& Long, const TFileEncoding& Encoding, const std:
     std::vector<std::string> ReadBack;
     for (const TLibRecord* Record : Long) {
         std::string Line;
-        AppendFromShiftJis(Line, Record->Line.View(), Encoding.Encoding);
+        AppendConverted(Line, Record->Line.View(), TEncoding::ShiftJis, Encoding.Encoding);
         Expected.append(Line).append("\r\n");
         TToShiftJis Converter(Encoding.Encoding);
         TLibRecord Again;
@@ -100,6 +102,34 @@ void CheckSaveIn(const TLibList& Long, const TFileEncoding& Encoding, const std:
     FUZZ_REQUIRE(ReadFile(Path) == Expected);
     const TLoadResult Reloaded = LoadLibrary({Path}, ParseRecord, TOpenRule::RegularFilesOnly, Encoding.Encoding);
     FUZZ_REQUIRE(StoredLines(Reloaded.Library->LibList) == ReadBack);
+}
+
+// Read in an encoding and saved in it, every entry line comes back byte for
+// byte: whole where the record holds all of it, else its start.
+void CheckRoundTrip(std::string_view Text, TEncoding Encoding, const std::string& InputPath, const std::string& Path)
+{
+    const TLoadResult Loaded = LoadLibrary({InputPath}, ParseRecord, TOpenRule::RegularFilesOnly, Encoding);
+    Save(Loaded.Library->LibList, Path, {Encoding, false});
+    std::vector<std::string> SavedLines;
+    SplitLines(ReadFile(Path), [&](std::string_view Line) {
+        SavedLines.emplace_back(Line);
+        return true;
+    });
+    if (Encoding == TEncoding::Utf8 && Text.starts_with(Utf8ByteOrderMark)) Text.remove_prefix(Utf8ByteOrderMark.size());
+    std::size_t Entry = 0;
+    SplitLines(Text, [&](std::string_view Line) {
+        if (Entry == SavedLines.size()) return false;
+        TToShiftJis Converter(Encoding);
+        const std::string_view ShiftJis = Converter.Convert(Line, LineBytesToParse);
+        TLibRecord Record;
+        if (!ParseRecord(Record, ShiftJis)) return true;
+        const std::string& Saved = SavedLines[Entry++];
+        const bool Whole = ShiftJis.size() <= LineCapacity && Converter.Consumed() == Line.size() &&
+                           Line.size() <= 4 * LineBytesToParse;
+        FUZZ_REQUIRE(Whole ? Saved == Line : Line.starts_with(Saved));
+        return true;
+    });
+    FUZZ_REQUIRE(Entry == SavedLines.size());
 }
 
 // The numbered list in UTF-8, line by line as the decoder shows each.
@@ -162,6 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     constexpr TFileEncoding Encodings[] = {{TEncoding::ShiftJis, false}, {TEncoding::EucJp, false},
                                            {TEncoding::Utf8, false}, {TEncoding::Utf8, true}};
     for (const TFileEncoding& Encoding : Encodings) CheckSaveIn(LibList, Encoding, Saved);
+    for (const TEncoding Encoding : {TEncoding::EucJp, TEncoding::Utf8}) CheckRoundTrip(Text, Encoding, Input.Path(), Saved);
     const TLibList Long = Repeated(LibList);
     CheckSaveIn(Long, Encodings[Size % std::size(Encodings)], Saved);
     CheckDecodedList(Long, Saved);

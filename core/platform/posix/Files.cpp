@@ -93,6 +93,13 @@ std::uint64_t RegularFileSize(const std::string& Path)
     return ::stat(Path.c_str(), &Info) == 0 && S_ISREG(Info.st_mode) ? static_cast<std::uint64_t>(Info.st_size) : 0;
 }
 
+bool SameFile(const std::string& A, const std::string& B)
+{
+    struct stat InfoA, InfoB;
+    return ::stat(A.c_str(), &InfoA) == 0 && ::stat(B.c_str(), &InfoB) == 0 && InfoA.st_dev == InfoB.st_dev &&
+           InfoA.st_ino == InfoB.st_ino;
+}
+
 TFileHandle AnonymousTemporaryFile()
 {
     std::string Pattern = TemporaryFolder() + "/quenteb-XXXXXX";

@@ -94,6 +94,31 @@ std::uint64_t RegularFileSize(const std::string& Path)
     return (static_cast<std::uint64_t>(Info.nFileSizeHigh) << 32) | Info.nFileSizeLow;
 }
 
+namespace {
+
+// A file's volume and index, which tell it from every other; none when it
+// cannot be opened to ask.
+std::optional<BY_HANDLE_FILE_INFORMATION> IdentityOf(const std::string& Path)
+{
+    const HANDLE Opened = ::CreateFileW(Utf16(Path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (Opened == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION Info;
+    const bool Known = ::GetFileInformationByHandle(Opened, &Info);
+    ::CloseHandle(Opened);
+    if (!Known) return std::nullopt;
+    return Info;
+}
+
+} // namespace
+
+bool SameFile(const std::string& A, const std::string& B)
+{
+    const auto InfoA = IdentityOf(A), InfoB = IdentityOf(B);
+    return InfoA && InfoB && InfoA->dwVolumeSerialNumber == InfoB->dwVolumeSerialNumber &&
+           InfoA->nFileIndexHigh == InfoB->nFileIndexHigh && InfoA->nFileIndexLow == InfoB->nFileIndexLow;
+}
+
 std::string TemporaryFolder()
 {
     wchar_t Folder[MAX_PATH + 1];
