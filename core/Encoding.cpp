@@ -1,8 +1,11 @@
 #include "Encoding.h"
 
+#include "LibRecord.h"
+#include "LineReader.h"
 #include "ShiftJis.h"
 
 #include <algorithm>
+#include <utility>
 #include <uchardet/uchardet.h>
 
 std::string_view EncodingName(TEncoding Encoding)
@@ -82,12 +85,8 @@ private:
 class TEucJpCheck {
 public:
     bool Valid = true;
-    // Kana or a symbol of EUC-JP's first rows: found in nearly every
-    // Japanese text, and rare where Shift-JIS bytes happen to fit EUC-JP.
-    bool KanaOrSymbol = false;
     void Feed(unsigned char Byte)
     {
-        if (Need == 0 && (Byte == 0x8E || (Byte >= 0xA1 && Byte <= 0xA5))) KanaOrSymbol = true;
         if (Need > 0) {
             Valid = Valid && Byte >= 0xA1 && Byte <= Upper;
             --Need;
@@ -112,6 +111,25 @@ private:
 // What uchardet is shown when Shift-JIS and EUC-JP both fit: the start of
 // the file, which is plenty for it to decide.
 constexpr std::size_t SampleSize = 64 * 1024;
+
+// How well a text reads in Shift-JIS or EUC-JP: its entry lines whose
+// every character exists there, then all such lines.
+std::pair<int, int> LinesThatRead(std::string_view Text, TEncoding Encoding)
+{
+    std::pair<int, int> Count;
+    std::string Scratch;
+    SplitLines(Text, [&](std::string_view Line) {
+        Scratch.clear();
+        if (AppendConverted(Scratch, Line, Encoding, TEncoding::Utf8) > 0) return true;
+        TToShiftJis Converter(Encoding);
+        TLibRecord Record;
+        const std::string_view ShiftJis = Encoding == TEncoding::ShiftJis ? Line : Converter.Convert(Line, LineBytesToParse);
+        Count.first += ParseRecord(Record, ShiftJis.substr(0, LineBytesToParse)) ? 1 : 0;
+        ++Count.second;
+        return true;
+    });
+    return Count;
+}
 
 } // namespace
 
@@ -164,7 +182,11 @@ TFileEncoding TEncodingDetector::Result()
     uchardet_data_end(Detector);
     const std::string Charset = uchardet_get_charset(Detector);
     uchardet_delete(Detector);
+    if (Charset == "EUC-JP") return {TEncoding::EucJp, false};
+    if (Charset == "SHIFT_JIS") return {};
     // A short listing gives uchardet too little text to name either.
-    const bool EucJp = Charset == "EUC-JP" || (Charset != "SHIFT_JIS" && S.EucJp.KanaOrSymbol);
+    const bool EucJp = LinesThatRead(S.Sample, TEncoding::EucJp) > LinesThatRead(S.Sample, TEncoding::ShiftJis);
     return {EucJp ? TEncoding::EucJp : TEncoding::ShiftJis, false};
 }
+
+bool TEncodingDetector::OnlyAscii() const { return !State->HighByte && !State->ByteOrderMark; }

@@ -30,8 +30,10 @@ std::optional<TEncoding> EncodingNamed(std::string_view Name);
 // UTF-8 when it starts with the byte order mark, or when it is valid UTF-8
 // and holds a byte above 127; EUC-JP when it cannot be Shift-JIS, or when
 // it could be both and the detector made for the job (uchardet) says so
-// (or, on too little text for uchardet, when read as EUC-JP it holds kana
-// or symbols); Shift-JIS otherwise, pure ASCII included.
+// (or, on too little text for uchardet, when more of its lines are entries
+// whose every character exists in EUC-JP than in Shift-JIS, or as many
+// and more lines whose characters all exist); Shift-JIS otherwise, pure
+// ASCII included.
 class TEncodingDetector {
 public:
     TEncodingDetector();
@@ -43,6 +45,8 @@ public:
     // True when the bytes still to come cannot change the result.
     bool Decided() const;
     TFileEncoding Result();
+    // No byte above 127 was seen: the text reads the same in every encoding.
+    bool OnlyAscii() const;
 
 private:
     struct TState;

@@ -94,8 +94,12 @@ bool WasRead(const std::vector<TSourceFile>& Sources, const std::string& Path)
 
 TFileEncoding SavingEncoding(const std::vector<TSourceFile>& Sources)
 {
-    if (Sources.empty()) return {};
+    // An ASCII file reads alike in every encoding, so it takes the others'.
+    std::vector<const TSourceFile*> Telling;
     for (const TSourceFile& Source : Sources)
-        if (Source.Read.Encoding.Encoding != Sources.front().Read.Encoding.Encoding) return {};
-    return Sources.front().Read.Encoding;
+        if (!Source.Read.Ascii) Telling.push_back(&Source);
+    if (Telling.empty()) return {};
+    for (const TSourceFile* Source : Telling)
+        if (Source->Read.Encoding.Encoding != Telling.front()->Read.Encoding.Encoding) return {};
+    return Telling.front()->Read.Encoding;
 }

@@ -38,8 +38,8 @@ struct TSourceFile {
 bool WasRead(const std::vector<TSourceFile>& Sources, const std::string& Path);
 
 // The encoding a library is saved in: that of the files read when they all
-// share one (UTF-8 with a byte order mark when the first UTF-8 file had
-// one), Shift-JIS otherwise.
+// share one, leaving out ASCII files, which read alike in any (UTF-8 with a
+// byte order mark when the first UTF-8 file had one), Shift-JIS otherwise.
 TFileEncoding SavingEncoding(const std::vector<TSourceFile>& Sources);
 
 // The record table and the list of its loaded records. Records stay in their

@@ -41,7 +41,7 @@ std::string_view TLineFileReader::ReadPiece(const TFileHandle& File, const std::
     return {Buffer.get(), ReadSome(File, Buffer.get(), PieceSize, Name)};
 }
 
-TEncoding TLineFileReader::Detect(TFileHandle& File, const std::string& Name)
+void TLineFileReader::Detect(TFileHandle& File, const std::string& Name, TFileRead& Info)
 {
     TEncodingDetector Detector;
     std::optional<std::uint64_t> Start = ReadPosition(File, Name);
@@ -64,5 +64,6 @@ TEncoding TLineFileReader::Detect(TFileHandle& File, const std::string& Name)
         }
     }
     SeekTo(File, *Start, Name);
-    return Detector.Result().Encoding;
+    Info.Encoding.Encoding = Detector.Result().Encoding;
+    Info.Ascii = Detector.OnlyAscii();
 }

@@ -66,6 +66,8 @@ inline constexpr std::string_view StandardInputName = "standard input";
 struct TFileRead {
     TFileEncoding Encoding;
     std::size_t Replaced = 0;
+    // Detection found no byte above 127: any encoding reads the file alike.
+    bool Ascii = false;
 };
 
 // A line as a reader passes it on: in Shift-JIS, and the bytes of the file
@@ -93,7 +95,8 @@ public:
         TFileHandle File = Open(Path, Rule);
         const std::string& Name = NameOf(Path, Rule);
         TFileRead Info;
-        Info.Encoding.Encoding = Encoding ? *Encoding : Detect(File, Name);
+        if (Encoding) Info.Encoding.Encoding = *Encoding;
+        else Detect(File, Name, Info);
         if (Info.Encoding.Encoding == TEncoding::ShiftJis) {
             ReadLines(File, Name, Info.Encoding, MaxLineBytes,
                       [&](std::string_view Line) { return OnLine(TReadLine{Line, Line, TEncoding::ShiftJis}); });
@@ -114,9 +117,10 @@ private:
     // What errors call the file: standard input by that name.
     static const std::string& NameOf(const std::string& Path, TOpenRule Rule);
     std::string_view ReadPiece(const TFileHandle& File, const std::string& Name);
-    // Detects the encoding and rewinds; a pipe is first copied to a
-    // temporary file, which then takes the place of File.
-    TEncoding Detect(TFileHandle& File, const std::string& Name);
+    // Detects the encoding (and whether the file is ASCII) and rewinds; a
+    // pipe is first copied to a temporary file, which then takes the place
+    // of File.
+    void Detect(TFileHandle& File, const std::string& Name, TFileRead& Info);
 
     template <typename F>
     void ReadLines(const TFileHandle& File, const std::string& Name, TFileEncoding& Encoding, std::size_t MaxLineBytes,

@@ -124,6 +124,22 @@ TEST(Encodings, ConvertingAListingChangesNothingButItsEncoding)
     }
 }
 
+TEST(Encodings, AnAsciiFileTakesTheEncodingOfTheFilesReadWithIt)
+{
+    TTempDir Dir;
+    const std::string Ascii = Joined({EntryLine(1, "A", 10, 1, "A.LZH", "plain")}, "\r\n");
+    const std::string Utf8 = Joined({EntryLine(2, "B", 20, 2, "B.LZH", "日本 ¥500")}, "\r\n");
+    for (const bool AsciiFirst : {true, false}) {
+        const std::string AsciiPath = Dir.Write("asc.txt", Ascii), Utf8Path = Dir.Write("j8.txt", Utf8);
+        const TRunResult Run = Sort(AsciiFirst ? std::vector<std::string>{"-o", Utf8Path, AsciiPath, Utf8Path}
+                                               : std::vector<std::string>{"-o", Utf8Path, Utf8Path, AsciiPath});
+        EXPECT_EQ(Run.ExitCode, 0);
+        EXPECT_EQ(Dir.Read("j8.txt"), Utf8 + Ascii) << AsciiFirst;
+    }
+    // ASCII alone is Shift-JIS, as before.
+    EXPECT_EQ(Sort({Dir.Write("asc.txt", Ascii), "--output-encoding=shift-jis"}).Out, Ascii);
+}
+
 // A full library saved in UTF-8 or EUC-JP writes thousands of converted
 // lines, far past what the writer queues before it flushes.
 TEST(Encodings, AFullLibrarySavesWholeInEveryEncodingWithEveryKey)

@@ -1,4 +1,5 @@
 #include "Encoding.h"
+#include "EntryLine.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,10 @@ TEST(EncodingDetector, TellsTheThreeEncodingsAndDoubtsTowardsShiftJis)
         {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + Utf8, {TEncoding::Utf8, true}},
         {"a byte order mark before ASCII", "\xEF\xBB\xBF" "ascii\r\n", {TEncoding::Utf8, true}},
         {"UTF-8 broken at the end", Utf8 + "\xE6\x97", {TEncoding::ShiftJis, false}},
+        // Too short for uchardet: the encoding whose entries read wins,
+        // Shift-JIS when both read.
+        {"one Shift-JIS entry, its half-width katakana also EUC-JP kanji", EntryLine(1, "PCS00001", 100, 10, "QSORT   .LZH", "\xB9\xDE\xB0\xD1\xA5\xC2\xB0\xD9") + "\r\n", {TEncoding::ShiftJis, false}},
+        {"one EUC-JP entry with a kanji of a row code page 932 leaves empty", EntryLine(1, "PCS00001", 100, 10, "QSORT   .LZH", "\xEC\xA1\xA4\xCE") + "\r\n", {TEncoding::EucJp, false}},
     };
     for (const auto& Case : Cases) {
         EXPECT_EQ(Detected(Case.Bytes, Case.Bytes.size() + 1), Case.Expected) << Case.Name;
