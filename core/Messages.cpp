@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include "Listing.h"
+#include "Search.h"
 #include "Utf8.h"
 
 std::string DisplayPath(std::string_view Path)
@@ -35,3 +36,5 @@ std::string OutputReplacementMessage(std::size_t Count, std::string_view Path, T
     return DisplayPath(Path) + " に書いた " + FormatNumber(static_cast<std::int64_t>(Count), ",") + " 文字は " +
            std::string(Name) + " にないため「〓」に置き換えました。";
 }
+
+std::string SearchCutNote() { return std::to_string(SearchQueryLimit) + "字まで検索"; }

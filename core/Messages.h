@@ -20,5 +20,9 @@ std::string CapacityMessage(const TCapacityStop& Stop);
 // not valid in the file's encoding.
 std::string ReplacementMessage(const TSourceFile& Source);
 
+// Says that only the first SearchQueryLimit characters of a query are
+// searched for; short enough for the label beside the search field.
+std::string SearchCutNote();
+
 // Tells how many characters an output's encoding could not hold.
 std::string OutputReplacementMessage(std::size_t Count, std::string_view Path, TEncoding Encoding);
