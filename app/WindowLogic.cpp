@@ -188,7 +188,9 @@ void TWindowLogic::SortAndList()
 
 void TWindowLogic::ListFound()
 {
-    ShownEntries = SearchIndex.Find(Library->LibList, View.SearchText());
+    const TSearchQuery Query(View.SearchText());
+    ShownEntries = SearchIndex.Find(Library->LibList, Query);
+    SearchCut = Query.Cut;
     TCollectedLines Lines;
     Totals = List(ShownEntries, Lines);
     View.ShowList(Lines.Lines);
@@ -204,12 +206,13 @@ void TWindowLogic::SearchChanged()
     ShowFindCount();
 }
 
-// "n / N 件" while a search is on.
+// "n / N 件" while a search is on; for a query too long to search whole,
+// the note that it was cut instead (the figures still count the entries).
 void TWindowLogic::ShowFindCount()
 {
-    View.ShowFindCount(View.SearchText().empty()
-                           ? std::string()
-                           : Number(std::ssize(ShownEntries)) + " / " + Number(Library->Count()) + " 件");
+    View.ShowFindCount(View.SearchText().empty() ? std::string()
+                       : SearchCut               ? SearchCutNote()
+                                                 : Number(std::ssize(ShownEntries)) + " / " + Number(Library->Count()) + " 件");
 }
 
 void TWindowLogic::ShowFigures()

@@ -54,7 +54,8 @@ public:
     // A key's heading: chooses that key, or turns the direction round when
     // it is already chosen, and sorts as Sort would once there is a library.
     void HeadingClick(TSortKey Key);
-    // The search field changed: lists what it finds, with its figures and count.
+    // The search field changed: lists what it finds, with its figures and count
+    // (or the note that only the start of a long query is searched).
     void SearchChanged();
     // Copies the selected entries' stored lines, in list order.
     void CopySelection();
@@ -96,6 +97,8 @@ private:
     std::unique_ptr<TLibrary> Library;
     TSearchIndex SearchIndex;
     TLibList ShownEntries;
+    // Whether the search field holds more than the search looks at.
+    bool SearchCut = false;
     bool SkipLine = false;
     // The choices the form starts with, for a radio group that has none.
     int InitialKey = 0;

@@ -55,7 +55,8 @@ public:
 
     // The five figures (Label16 to Label20); the totals' labels fit their text.
     virtual void ShowFigures(const TLibraryFigures& Figures) = 0;
-    // "n / N 件" beside the search field (Label21); empty without a search.
+    // "n / N 件" beside the search field (Label21), or a note that the query
+    // was too long to search whole; empty without a search.
     virtual void ShowFindCount(const std::string& Text) = 0;
     // Only the No, Byte and Ref headings (Label3, Label6, Label7) are coloured.
     virtual void ColourHeading(TSortKey Key, THeadingColour Colour) = 0;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -102,6 +103,31 @@ void BM_Find(benchmark::State& State)
     }
 }
 BENCHMARK(BM_Find)->DenseRange(0, 2)->ArgName("query")->Unit(benchmark::kMillisecond);
+
+// A paste of that many words, each of which every entry holds: the most a
+// query of its length can make the search compare.
+std::string PastedWords(std::int64_t Count)
+{
+    static const char* const Words[] = {"s", "a", "m", "p", "l", "e", "t", "i"};
+    std::string Text;
+    for (std::int64_t i = 0; i < Count; ++i) {
+        if (i > 0) Text += ' ';
+        Text += Words[i % std::size(Words)];
+    }
+    return Text;
+}
+
+void BM_FindPasted(benchmark::State& State)
+{
+    const TLoadResult Loaded = LoadLibrary({GeneratedListing()});
+    const TSearchIndex Index(Loaded.Library->LibList);
+    const std::string Query = PastedWords(State.range(0));
+    for (auto _ : State) {
+        const TLibList Found = Index.Find(Loaded.Library->LibList, Query);
+        benchmark::DoNotOptimize(Found.data());
+    }
+}
+BENCHMARK(BM_FindPasted)->Arg(16000)->Arg(65000)->ArgName("words")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

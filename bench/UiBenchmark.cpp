@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 
@@ -98,6 +99,31 @@ void BM_NarrowPerKeystroke(benchmark::State& State)
     State.counters["slowest_ms"] = Keystrokes.back();
 }
 BENCHMARK(BM_NarrowPerKeystroke)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// One keystroke each after a paste of that many words, each of which every
+// entry holds: a word typed at the start, then taken away. (The field keeps
+// QLineEdit's 32,767 characters of a paste.)
+void BM_KeystrokeAfterPaste(benchmark::State& State)
+{
+    TFullWindow Window;
+    auto* Find = Window.Form.findChild<QLineEdit*>("Edit1");
+    const QStringList Words = {QStringLiteral("title"), QStringLiteral("file"), QStringLiteral("lzh"), QStringLiteral("id")};
+    QStringList Pasted;
+    for (qsizetype i = 0; i < State.range(0); ++i) Pasted += Words[i % Words.size()];
+    const QString Paste = Pasted.join(u' ');
+    Find->setText(Paste);
+    std::vector<double> Keystrokes;
+    for (auto _ : State) {
+        const QString Text = Keystrokes.size() % 2 == 0 ? QStringLiteral("e ") + Paste : Paste;
+        const auto Start = std::chrono::steady_clock::now();
+        Find->setText(Text);
+        Keystrokes.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count());
+    }
+    std::sort(Keystrokes.begin(), Keystrokes.end());
+    State.counters["median_ms"] = Keystrokes[Keystrokes.size() / 2];
+    State.counters["slowest_ms"] = Keystrokes.back();
+}
+BENCHMARK(BM_KeystrokeAfterPaste)->Arg(16000)->Arg(65000)->ArgName("words")->Unit(benchmark::kMillisecond)->Iterations(9);
 
 } // namespace
 

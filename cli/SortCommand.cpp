@@ -78,7 +78,12 @@ int RunSortCommand(const TSortOptions& Options)
             return ExitCapacity;
         }
         // Narrowed before sorting: the sort is stable, so the order is the same.
-        TLibList Entries = Options.Find ? TSearchIndex(Library.LibList).Find(Library.LibList, *Options.Find) : Library.LibList;
+        TLibList Entries = Library.LibList;
+        if (Options.Find) {
+            const TSearchQuery Query(*Options.Find);
+            if (Query.Cut) Complain("--find: " + SearchCutNote());
+            Entries = TSearchIndex(Library.LibList).Find(Library.LibList, Query);
+        }
         Sort(Entries, Options.Key, Options.Order);
         const TFileEncoding Encoding = Options.OutputEncoding ? TFileEncoding{*Options.OutputEncoding, false}
                                                               : SavingEncoding(Library.Sources);

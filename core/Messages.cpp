@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include "Listing.h"
+#include "Search.h"
 #include "Utf8.h"
 
 namespace {
@@ -53,3 +54,5 @@ std::string OutputReplacementMessage(std::size_t Replaced, std::string_view Path
         return Written + "Unicode にないか壊れているため、U+FFFD か私用領域の文字に置き換えました。";
     return Written + (Encoding == TEncoding::EucJp ? "EUC-JP" : "Shift-JIS") + " にないか壊れているため「〓」に置き換えました。";
 }
+
+std::string SearchCutNote() { return std::to_string(SearchQueryLimit) + "字まで検索"; }

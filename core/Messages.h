@@ -27,5 +27,9 @@ std::string EntriesLeftOutMessage(std::string_view Path, const TCapacityStop& St
 // not valid in the file's encoding (shown as "〓", saved as read).
 std::string ReplacementMessage(const TSourceFile& Source);
 
+// Says that only the first SearchQueryLimit characters of a query are
+// searched for; short enough for the label beside the search field.
+std::string SearchCutNote();
+
 // Tells how many characters an output's encoding could not carry.
 std::string OutputReplacementMessage(std::size_t Replaced, std::string_view Path, TEncoding Encoding);

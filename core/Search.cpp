@@ -1,9 +1,11 @@
 #include "Search.h"
 
 #include "SearchFold.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -30,26 +32,45 @@ std::string_view Title(const TLibRecord& Record)
     return Line.size() > TitleOffset ? Line.substr(TitleOffset) : std::string_view();
 }
 
+// The words that count: the longer first, none that an earlier one holds.
+void KeepTellingWords(std::vector<std::string>& Words)
+{
+    std::stable_sort(Words.begin(), Words.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    std::vector<std::string> Kept;
+    for (std::string& Word : Words)
+        if (std::none_of(Kept.begin(), Kept.end(), [&](const std::string& Longer) { return Longer.find(Word) != std::string::npos; }))
+            Kept.push_back(std::move(Word));
+    Words = std::move(Kept);
+}
+
 } // namespace
 
-std::vector<std::string> SearchWords(std::string_view Query)
+TSearchQuery::TSearchQuery(std::string_view Query)
 {
-    std::vector<std::string> Words;
+    std::size_t Characters = 0, Length = 0;
+    for (; Length < Query.size() && Characters < SearchQueryLimit; ++Characters)
+        Length += FirstUtf8Character(Query.substr(Length)).Length;
+    Cut = Length < Query.size();
+    Query = Query.substr(0, Length);
     while (!Query.empty()) {
         const std::size_t Space = std::min(Query.find(' '), Query.find(IdeographicSpace));
         const std::string_view Word = Query.substr(0, Space);
-        if (!Word.empty()) Words.push_back(Folded(Word));
+        if (!Word.empty()) {
+            Words.push_back(Folded(Word));
+            ShiftJisWords.push_back(FoldedForShiftJis(Word));
+        }
         if (Space == std::string_view::npos) break;
         Query.remove_prefix(Space + (Query[Space] == ' ' ? 1 : IdeographicSpace.size()));
     }
-    return Words;
+    KeepTellingWords(Words);
+    KeepTellingWords(ShiftJisWords);
 }
 
 TSearchIndex::TSearchIndex(const TLibList& Entries)
 {
     this->Entries.reserve(Entries.size());
     for (const TLibRecord* Record : Entries) {
-        TFolded Entry{static_cast<std::uint32_t>(Text.size()), {}};
+        TFolded Entry{static_cast<std::uint32_t>(Text.size()), {}, true};
         const std::string FileName = UnpaddedFileName(Record->FileName());
         const std::string_view Fields[] = {Record->ID(), FileName, Title(*Record)};
         for (int i = 0; i < 3; ++i) {
@@ -61,8 +82,9 @@ TSearchIndex::TSearchIndex(const TLibList& Entries)
     }
 }
 
-bool TSearchIndex::Matches(const TFolded& Entry, const std::vector<std::string>& Words) const
+bool TSearchIndex::Matches(const TFolded& Entry, const TSearchQuery& Query) const
 {
+    const std::vector<std::string>& Words = Entry.ShiftJis ? Query.ShiftJisWords : Query.Words;
     std::string_view Fields[3];
     std::size_t Begin = Entry.Begin;
     for (int i = 0; i < 3; ++i) {
@@ -75,14 +97,13 @@ bool TSearchIndex::Matches(const TFolded& Entry, const std::vector<std::string>&
     });
 }
 
-TLibList TSearchIndex::Find(const TLibList& Order, std::string_view Query) const
+TLibList TSearchIndex::Find(const TLibList& Order, const TSearchQuery& Query) const
 {
-    const std::vector<std::string> Words = SearchWords(Query);
-    if (Words.empty()) return Order;
+    if (Query.Words.empty()) return Order;
     TLibList Found;
     for (TLibRecord* Record : Order) {
         const auto Entry = Entries.find(Record);
-        if (Entry != Entries.end() && Matches(Entry->second, Words)) Found.push_back(Record);
+        if (Entry != Entries.end() && Matches(Entry->second, Query)) Found.push_back(Record);
     }
     return Found;
 }

@@ -2,15 +2,31 @@
 
 #include "Library.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-// The words of a query (UTF-8), split at ASCII and ideographic spaces, each
-// folded (SearchFold.h); none for a query of spaces only.
-std::vector<std::string> SearchWords(std::string_view Query);
+// Only the first characters of a query are searched for, so that a paste
+// of a whole text cannot hold up the list at each keystroke.
+inline constexpr std::size_t SearchQueryLimit = 256;
+
+// A query (UTF-8) as the index compares it: its first SearchQueryLimit
+// characters split into words at ASCII and ideographic spaces, each folded
+// (SearchFold.h) twice, to meet text and to meet Shift-JIS listing bytes,
+// where a backslash is the yen sign. A word that another word of the same
+// list holds is left out, as it adds nothing, and the longer words come
+// first. No words for a query of spaces only.
+struct TSearchQuery {
+    explicit TSearchQuery(std::string_view Query);
+
+    std::vector<std::string> Words;
+    std::vector<std::string> ShiftJisWords;
+    // Whether the query was longer than the limit and cut.
+    bool Cut = false;
+};
 
 // The searchable text of a library's entries, folded once when the library
 // is read, so that narrowing the list at each keystroke only compares.
@@ -23,19 +39,23 @@ public:
     TSearchIndex() = default;
     explicit TSearchIndex(const TLibList& Entries);
 
-    // The entries of Order that match Query (UTF-8), in that order; all of
-    // them for a query without words. Entries the index was not built from
-    // match no word.
-    TLibList Find(const TLibList& Order, std::string_view Query) const;
+    // The entries of Order that match Query, in that order; all of them for
+    // a query without words. Entries the index was not built from match no
+    // word.
+    TLibList Find(const TLibList& Order, const TSearchQuery& Query) const;
+    TLibList Find(const TLibList& Order, std::string_view Query) const { return Find(Order, TSearchQuery(Query)); }
 
 private:
-    // An entry's three fields, folded, one after another in Text.
+    // An entry's three fields, folded, one after another in Text, and
+    // whether they were folded as Shift-JIS listing bytes (with 0x5C as the
+    // yen sign) and so meet the query's ShiftJisWords, or as text.
     struct TFolded {
         std::uint32_t Begin;
         std::uint16_t Lengths[3];
+        bool ShiftJis;
     };
 
-    bool Matches(const TFolded& Entry, const std::vector<std::string>& Words) const;
+    bool Matches(const TFolded& Entry, const TSearchQuery& Query) const;
 
     std::string Text;
     std::unordered_map<const TLibRecord*, TFolded> Entries;

@@ -1,5 +1,7 @@
 #include "SearchFold.h"
 
+#include "CaseFolding.h"
+#include "CharacterTables.h"
 #include "ShiftJisText.h"
 #include "Utf8.h"
 
@@ -9,16 +11,37 @@
 
 namespace {
 
+constexpr char32_t YenSign = 0xA5;
 constexpr char32_t VoicedMark = 0x3099;
 constexpr char32_t SemiVoicedMark = 0x309A;
 
 // Half-width U+FF61 to U+FF9D as full width.
 constexpr std::u32string_view HalfWidthForms = U"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン";
 
-// The compatibility form of one character (NFKC's mapping, before marks
-// are ordered and joined).
-void AppendCompatible(std::u32string& Out, char32_t c)
+// How a backslash is read: as itself in text, as the yen sign in Shift-JIS
+// listings.
+enum class TBackslash { Backslash, YenSign };
+
+// The character that code page 932 has at the code it writes c with: 〜 is
+// ～, — is ―. Every such c lies between ¢ and 〜; only double-byte codes
+// count, since 0x5C and 0x7E are ASCII in text.
+char32_t Cp932Form(char32_t c)
 {
+    if (c < 0xA2 || c > 0x301C) return c;
+    const auto Code = Cp932Code(c);
+    if (!Code || *Code <= 0xFF) return c;
+    return Cp932Character(static_cast<unsigned char>(*Code >> 8), static_cast<unsigned char>(*Code & 0xFF));
+}
+
+// The compatibility form of one character (NFKC's mapping, before marks
+// are ordered and joined), with c first taken as code page 932 has it.
+void AppendCompatible(std::u32string& Out, char32_t c, TBackslash Backslash)
+{
+    if (c == U'\\' && Backslash == TBackslash::YenSign) {
+        Out += YenSign;
+        return;
+    }
+    c = Cp932Form(c);
     switch (c) {
     case 0x3000: Out += U' '; return;
     case 0x3036: Out += U'〒'; return;
@@ -33,9 +56,18 @@ void AppendCompatible(std::u32string& Out, char32_t c)
     case 0xFF60: Out += U'⦆'; return;
     case 0xFF9E: Out += VoicedMark; return;
     case 0xFF9F: Out += SemiVoicedMark; return;
+    case 0xFFE3: Out += {U' ', 0x0304}; return;  // FULLWIDTH MACRON
+    case 0xFFE4: Out += 0xA6; return;
+    case 0xFFE5: Out += YenSign; return;
+    case 0xFFE6: Out += 0x20A9; return;
+    case 0xFFE8: Out += 0x2502; return;
+    case 0xFFED: Out += 0x25A0; return;
+    case 0xFFEE: Out += 0x25CB; return;
     }
     if (c >= 0xFF01 && c <= 0xFF5E) Out += static_cast<char32_t>(c - 0xFEE0);  // full-width ASCII
     else if (c >= 0xFF61 && c <= 0xFF9D) Out += HalfWidthForms[c - 0xFF61];
+    else if (c >= 0xFFE0 && c <= 0xFFE2) Out += static_cast<char32_t>(c == 0xFFE2 ? 0xAC : c - 0xFF3E);  // ¢ £ ¬
+    else if (c >= 0xFFE9 && c <= 0xFFEC) Out += static_cast<char32_t>(c - 0xDE59);  // arrows
     else Out += c;
 }
 
@@ -51,6 +83,7 @@ int CombiningClass(char32_t c)
     case 0x302D: return 222;
     case 0x302E:
     case 0x302F: return 224;
+    case 0x0304: return 230;  // the macron of ￣
     default: return 0;
     }
 }
@@ -105,19 +138,20 @@ char32_t CaseAndKanaFolded(char32_t c)
 {
     if (c >= U'A' && c <= U'Z') return c + 0x20;
     if (IsKatakana(c)) return c - 0x60;
-    return c;
+    return c < 0x80 ? c : SimpleCaseFolded(c);
 }
 
-bool IsAscii(std::string_view Text)
+// ASCII that folds by case alone.
+bool IsPlainAscii(std::string_view Text, TBackslash Backslash)
 {
-    return std::all_of(Text.begin(), Text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(Text.begin(), Text.end(), [Backslash](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && (c != '\\' || Backslash == TBackslash::Backslash);
+    });
 }
 
-} // namespace
-
-void AppendFolded(std::string& Folded, std::string_view Utf8)
+void AppendFoldedText(std::string& Folded, std::string_view Utf8, TBackslash Backslash)
 {
-    if (IsAscii(Utf8)) {
+    if (IsPlainAscii(Utf8, Backslash)) {
         const std::size_t Begin = Folded.size();
         Folded += Utf8;
         std::transform(Folded.begin() + static_cast<std::ptrdiff_t>(Begin), Folded.end(), Folded.begin() + static_cast<std::ptrdiff_t>(Begin),
@@ -130,7 +164,7 @@ void AppendFolded(std::string& Folded, std::string_view Utf8)
     bool Marks = false;
     while (!Utf8.empty()) {
         const TUtf8Character Character = FirstUtf8Character(Utf8);
-        AppendCompatible(Compatible, Character.Value);
+        AppendCompatible(Compatible, Character.Value, Backslash);
         Marks = Marks || CombiningClass(Compatible.back()) != 0;
         Utf8.remove_prefix(Character.Length);
     }
@@ -138,6 +172,10 @@ void AppendFolded(std::string& Folded, std::string_view Utf8)
     Folded.reserve(Folded.size() + Compatible.size() * 3);
     for (const char32_t c : Compatible) AppendUtf8(Folded, CaseAndKanaFolded(c));
 }
+
+} // namespace
+
+void AppendFolded(std::string& Folded, std::string_view Utf8) { AppendFoldedText(Folded, Utf8, TBackslash::Backslash); }
 
 std::string Folded(std::string_view Utf8)
 {
@@ -151,12 +189,20 @@ void AppendFoldedShiftJis(std::string& Folded, std::string_view Bytes)
     thread_local std::string Decoded;
     Decoded.clear();
     AppendShiftJisAsUtf8(Decoded, Bytes);
-    AppendFolded(Folded, Decoded);
+    // Only the byte 0x5C decodes as a backslash (0x815F is ＼).
+    AppendFoldedText(Folded, Decoded, TBackslash::YenSign);
 }
 
 std::string FoldedShiftJis(std::string_view Bytes)
 {
     std::string Text;
     AppendFoldedShiftJis(Text, Bytes);
+    return Text;
+}
+
+std::string FoldedForShiftJis(std::string_view Utf8)
+{
+    std::string Text;
+    AppendFoldedText(Text, Utf8, TBackslash::YenSign);
     return Text;
 }

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   libuchardet-dev
+  unicode-data
   python3
   xvfb xauth xdotool imagemagick
   "$@"

@@ -407,6 +407,22 @@ TEST_F(WindowLogicTest, FindNarrowsTheListToTheEntriesHoldingEveryWord)
     }
 }
 
+// A paste too long to search whole: its first 256 characters are searched
+// for, and the note beside the field says so in place of the count.
+TEST_F(WindowLogicTest, AQueryTooLongIsCutWithANote)
+{
+    ReadChosen({First, Second});
+    View.Type("d" + std::string(254, ' ') + "q");
+    EXPECT_EQ(Order(), "");
+    EXPECT_EQ(View.FindCount, "0 / 3 件");
+    View.Type("d" + std::string(255, ' ') + "q");
+    EXPECT_EQ(Order(), "BC");
+    EXPECT_EQ(FiguresOf(View), (std::vector<std::string>{"2", "4,020", "42", "2,010", "21"}));
+    EXPECT_EQ(View.FindCount, "256字まで検索");
+    View.Type("d");
+    EXPECT_EQ(View.FindCount, "2 / 3 件");
+}
+
 TEST_F(WindowLogicTest, SortAndHeadingClicksKeepTheSearch)
 {
     ReadChosen({First, Second});

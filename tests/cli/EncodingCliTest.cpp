@@ -223,4 +223,23 @@ TEST(Csv, WritesEntriesForSpreadsheets)
                        "3,ID,91/04/12,5,0,,,\n");
 }
 
+// Titles as they stand in UTF-8 and EUC-JP files, with the characters that
+// JIS-based tables give where code page 932 has others, and letters of
+// other scripts, are found as they are typed.
+TEST(Encodings, FindMeetsTitlesAsTheyStandInEveryEncoding)
+{
+    TTempDir Dir;
+    const std::string Utf8Listing = Joined({ListingHeading, EntryLine(1, "PCS00001", 1500, 7, "A.LZH", "ゲーム〜大会 ¥500 −10 ΑΩ ДЯ"),
+                                            EntryLine(2, "PCS00002", 300, 30, "B.LZH", "ゲーム")},
+                                           "\r\n");
+    const std::string Files[] = {Dir.Write("utf8.txt", Utf8Listing),
+                                 Dir.Write("eucjp.txt", Convert(Utf8Listing, "UTF-8", "EUC-JP")),
+                                 Dir.Write("sjis.txt", Convert(Utf8Listing, "UTF-8", "CP932"))};
+    for (const std::string& File : Files)
+        for (const char* Typed : {"〜", "～", "ゲーム〜大会", "¥500", "￥500", "−10", "－10", "αω", "дя", "ΑΩ ДЯ"}) {
+            const TRunResult Run = Sort({std::string("--find=") + Typed, "--figures", File});
+            EXPECT_EQ(Run.Out.substr(0, Run.Out.find('\n')), "ﾃﾞｰﾀ数\t1") << File << ' ' << Typed;
+        }
+}
+
 } // namespace

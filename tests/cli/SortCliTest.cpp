@@ -126,6 +126,16 @@ TEST_F(SortCli, FindKeepsTheEntriesHoldingEveryWordInEveryOutput)
     const std::string Saved = Dir.Path("saved.txt");
     EXPECT_EQ(Sort({"--find=game", "-o", Saved, Listing}).ExitCode, 0);
     EXPECT_EQ(Dir.Read("saved.txt"), Crlf({Manual, Game}));
+
+    // Only the first 256 characters of TEXT are searched for, and the
+    // sorter says so.
+    const TRunResult Whole = Sort({"--find=game" + std::string(248, ' ') + "tool", Listing});
+    EXPECT_EQ(Whole.Out, "");
+    EXPECT_EQ(Whole.Err, "");
+    const TRunResult Cut = Sort({"--find=game" + std::string(252, ' ') + "tool", Listing});
+    EXPECT_EQ(Cut.Out, Crlf({Manual, Game}));
+    EXPECT_EQ(Cut.Err, "quenteb-sort: --find: 256字まで検索\n");
+    EXPECT_EQ(Cut.ExitCode, 0);
 }
 
 TEST_F(SortCli, ListsNumberedLinesInUtf8WithoutTerminalControls)

@@ -31,6 +31,10 @@ const std::vector<std::string> Lines = {
     EntryLine(3, "TOOL", 10, 1, "README", std::string(30, '-') + "LONGTAIL"),
     // Fields that fill their columns end to end.
     EntryLine(4, "ABCDEFGH", 10, 1, "IJKLMNOP.LZH", "QRS"),
+    // ゲーム～大会 \500 －10 ΑΩ ДЯ, as a UTF-8 or EUC-JP file's
+    // ゲーム〜大会 ¥500 −10 is stored.
+    EntryLine(5, "EVENT", 10, 1, "CUP.LZH",
+              "\x83\x51\x81\x5B\x83\x80\x81\x60\x91\xE5\x89\xEF \\500 \x81\x7C" "10 \x83\x9F\x83\xB6 \x84\x44\x84\x60"),
 };
 
 TEST(Search, FindsEntriesHoldingEveryWordInOneOfTheirFields)
@@ -39,8 +43,8 @@ TEST(Search, FindsEntriesHoldingEveryWordInOneOfTheirFields)
         std::string Query;
         std::string Found;
     } Cases[] = {
-        {"", "1 2 3 4"},
-        {" \xE3\x80\x80 ", "1 2 3 4"},      // spaces only
+        {"", "1 2 3 4 5"},
+        {" \xE3\x80\x80 ", "1 2 3 4 5"},    // spaces only
         {"qsort.lzh", "1"},                  // the name without its padding
         {"QSORT   .LZH", "1"},               // the padding typed: two words
         {"QsOrT", "1"},
@@ -52,12 +56,21 @@ TEST(Search, FindsEntriesHoldingEveryWordInOneOfTheirFields)
         {"\xEF\xBE\x8D\xEF\xBE\x9E\xEF\xBD\xB0\xEF\xBE\x80\xEF\xBE\x9E", "2"},       // ﾍﾞｰﾀﾞ
         {"\xE3\x83\x98\xE3\x83\xBC", ""},  // ヘー: ヘ is not ベ
         {"longtail", "3"},
-        {"lzh", "1 2 4"},
+        {"lzh", "1 2 4 5"},
         {"tool lzh", ""},
         {"gh", "4"},
         {"ij", "4"},
         {"ghij", ""},   // across ID and file name
         {"lzhqrs", ""}, // across file name and title
+        {"〜", "5"},
+        {"～", "5"},
+        {"ゲーム〜大会", "5"},
+        {"¥500", "5"},
+        {"￥500", "5"},
+        {"\\500", "5"},
+        {"−10", "5"},
+        {"αω дя", "5"},
+        {"Ωд", ""},
     };
     const auto Library = LibraryOf(Lines);
     const TSearchIndex Index(Library->LibList);
@@ -69,8 +82,8 @@ TEST(Search, KeepsTheOrderItIsGiven)
     const auto Library = LibraryOf(Lines);
     const TSearchIndex Index(Library->LibList);
     const TLibList Order(Library->LibList.rbegin(), Library->LibList.rend());
-    EXPECT_EQ(Numbers(Index.Find(Order, "lzh")), "4 2 1");
-    EXPECT_EQ(Numbers(Index.Find(Order, "")), "4 3 2 1");
+    EXPECT_EQ(Numbers(Index.Find(Order, "lzh")), "5 4 2 1");
+    EXPECT_EQ(Numbers(Index.Find(Order, "")), "5 4 3 2 1");
 }
 
 TEST(Search, AnEntryTheIndexWasNotBuiltFromMatchesNoWord)
@@ -79,6 +92,63 @@ TEST(Search, AnEntryTheIndexWasNotBuiltFromMatchesNoWord)
     const TSearchIndex Index(TLibList(Library->LibList.begin(), Library->LibList.begin() + 2));
     EXPECT_EQ(Numbers(Index.Find(Library->LibList, "lzh")), "1 2");
     EXPECT_EQ(Numbers(TSearchIndex().Find(Library->LibList, "lzh")), "");
+}
+
+} // namespace
+
+namespace {
+
+std::string Repeated(std::string_view Text, std::size_t Times)
+{
+    std::string Out;
+    for (std::size_t i = 0; i < Times; ++i) Out += Text;
+    return Out;
+}
+
+TEST(Search, OnlyTheFirst256CharactersOfAQueryCount)
+{
+    const struct {
+        std::string Query;
+        bool Cut;
+        std::string Found;
+    } Cases[] = {
+        {"lzh" + std::string(252, ' ') + "q", false, "1 4"},          // 256 characters
+        {"lzh" + std::string(253, ' ') + "q", true, "1 2 4 5"},       // the 257th not searched for
+        {"lzh" + Repeated("\xE3\x80\x80", 252) + "q", false, "1 4"}, // ideographic spaces count one each
+        {"lzh" + Repeated("\xE3\x80\x80", 253) + "q", true, "1 2 4 5"},
+        {Repeated("q", 100000), true, ""},
+    };
+    const auto Library = LibraryOf(Lines);
+    const TSearchIndex Index(Library->LibList);
+    for (const auto& Case : Cases) {
+        const TSearchQuery Query(Case.Query);
+        EXPECT_EQ(Query.Cut, Case.Cut) << Case.Query.size();
+        EXPECT_EQ(Numbers(Index.Find(Library->LibList, Query)), Case.Found) << Case.Query.size();
+    }
+    // Cut between characters, never inside one.
+    const TSearchQuery Kana(Repeated("\xE3\x81\x82", 300));  // あ
+    EXPECT_TRUE(Kana.Cut);
+    EXPECT_EQ(Kana.Words, std::vector<std::string>{Repeated("\xE3\x81\x82", 256)});
+}
+
+TEST(Search, AQueryKeepsOnlyTheWordsThatTellTheLongerFirst)
+{
+    const struct {
+        std::string Query;
+        std::vector<std::string> Words, ShiftJisWords;
+    } Cases[] = {
+        {"a ab abc", {"abc"}, {"abc"}},
+        {"b abc b ABC x", {"abc", "x"}, {"abc", "x"}},
+        {"ゲ げーむ", {"げーむ"}, {"げーむ"}},
+        {"\\ ¥", {"¥", "\\"}, {"¥"}},
+        {"\\dos ¥", {"\\dos", "¥"}, {"¥dos"}},
+    };
+    for (const auto& Case : Cases) {
+        const TSearchQuery Query(Case.Query);
+        EXPECT_EQ(Query.Words, Case.Words) << Case.Query;
+        EXPECT_EQ(Query.ShiftJisWords, Case.ShiftJisWords) << Case.Query;
+        EXPECT_FALSE(Query.Cut);
+    }
 }
 
 } // namespace
