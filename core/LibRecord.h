@@ -15,6 +15,16 @@ inline constexpr std::size_t LineCapacity = 100;
 // tells whether a double-byte character crosses the cut.
 inline constexpr std::size_t LineBytesToParse = LineCapacity + 1;
 
+// Positions of a text column in a Shift-JIS line, 1-based and inclusive.
+struct TColumn {
+    std::size_t First;
+    std::size_t Last;
+};
+inline constexpr TColumn IdColumn{7, 14};
+inline constexpr TColumn FileNameColumn{40, 51};
+// The title, which runs past the SoftName column to the end of the line.
+inline constexpr TColumn TitleColumn{53, LineCapacity};
+
 // One entry of a library listing: the line in Shift-JIS and its columns.
 // Every text column lies within the stored line at its byte positions, so
 // the columns are views of it rather than copies.
@@ -35,18 +45,19 @@ struct TLibRecord {
     std::string_view Kept() const { return AsRead ? std::string_view(*AsRead) : Line.View(); }
     TEncoding KeptEncoding() const { return AsRead ? Encoding : TEncoding::ShiftJis; }
 
-    std::string_view ID() const { return Column(7, 14); }
-    std::string_view Date() const { return Column(16, 23); }
-    std::string_view T() const { return Column(38, 38); }
-    std::string_view FileName() const { return Column(40, 51); }
-    std::string_view SoftName() const { return Column(53, 82); }
+    std::string_view ID() const { return Column(IdColumn); }
+    std::string_view Date() const { return Column({16, 23}); }
+    std::string_view T() const { return Column({38, 38}); }
+    std::string_view FileName() const { return Column(FileNameColumn); }
+    std::string_view SoftName() const { return Column({53, 82}); }
+    std::string_view Title() const { return Column(TitleColumn); }
 
 private:
-    // Positions a..b (1-based, inclusive) of the line, or as much of them as it has.
-    std::string_view Column(std::size_t a, std::size_t b) const
+    // The column's bytes of the line, or as much of them as it has.
+    std::string_view Column(TColumn Of) const
     {
         const std::string_view Text = Line.View();
-        return Text.size() < a ? std::string_view() : Text.substr(a - 1, b - a + 1);
+        return Text.size() < Of.First ? std::string_view() : Text.substr(Of.First - 1, Of.Last - Of.First + 1);
     }
 };
 

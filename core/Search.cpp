@@ -4,6 +4,7 @@
 #include "Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -24,12 +25,25 @@ std::string UnpaddedFileName(std::string_view Field)
     return Name;
 }
 
-// The title runs past its column to the end of the stored line.
-std::string_view Title(const TLibRecord& Record)
+// The searched fields of an entry read from UTF-8 or EUC-JP, in UTF-8 as
+// the file held them: each the bytes read for its Shift-JIS columns.
+std::array<std::string, 3> FieldsAsRead(const TLibRecord& Record)
 {
-    const std::string_view Line = Record.Line.View();
-    constexpr std::size_t TitleOffset = 52;
-    return Line.size() > TitleOffset ? Line.substr(TitleOffset) : std::string_view();
+    const std::string_view Line = Record.Kept();
+    TToShiftJis Converter(Record.KeptEncoding());
+    // Where in the line read a Shift-JIS column begins or ends.
+    const auto At = [&](std::size_t ShiftJisBytes) {
+        if (Record.KeptEncoding() == TEncoding::ShiftJis) return std::min(ShiftJisBytes, Line.size());
+        Converter.Convert(Line, ShiftJisBytes);
+        return Converter.Consumed();
+    };
+    const auto Field = [&](TColumn Column) {
+        const std::size_t Begin = At(Column.First - 1);
+        std::string Text;
+        AppendConverted(Text, Line.substr(Begin, At(Column.Last) - Begin), Record.KeptEncoding(), TEncoding::Utf8);
+        return Text;
+    };
+    return {Field(IdColumn), UnpaddedFileName(Field(FileNameColumn)), Field(TitleColumn)};
 }
 
 // The words that count: the longer first, none that an earlier one holds.
@@ -57,26 +71,36 @@ TSearchQuery::TSearchQuery(std::string_view Query)
         const std::string_view Word = Query.substr(0, Space);
         if (!Word.empty()) {
             Words.push_back(Folded(Word));
-            ShiftJisWords.push_back(FoldedForShiftJis(Word));
+            YenSignWords.push_back(FoldedForShiftJis(Word));
         }
         if (Space == std::string_view::npos) break;
         Query.remove_prefix(Space + (Query[Space] == ' ' ? 1 : IdeographicSpace.size()));
     }
     KeepTellingWords(Words);
-    KeepTellingWords(ShiftJisWords);
+    KeepTellingWords(YenSignWords);
 }
 
 TSearchIndex::TSearchIndex(const TLibList& Entries)
 {
     this->Entries.reserve(Entries.size());
     for (const TLibRecord* Record : Entries) {
-        TFolded Entry{static_cast<std::uint32_t>(Text.size()), {}, true};
-        const std::string FileName = UnpaddedFileName(Record->FileName());
-        const std::string_view Fields[] = {Record->ID(), FileName, Title(*Record)};
-        for (int i = 0; i < 3; ++i) {
+        // 0x5C is the yen sign in Shift-JIS and EUC-JP; in UTF-8 a backslash.
+        const bool ShiftJis = Record->Encoding == TEncoding::ShiftJis;
+        TFolded Entry{static_cast<std::uint32_t>(Text.size()), {}, Record->Encoding != TEncoding::Utf8};
+        const auto Add = [&](int i, std::string_view Field) {
             const std::size_t Begin = Text.size();
-            AppendFoldedShiftJis(Text, Fields[i]);
+            if (ShiftJis) AppendFoldedShiftJis(Text, Field);
+            else if (Entry.YenSign) AppendFoldedWithYenSign(Text, Field);
+            else AppendFolded(Text, Field);
             Entry.Lengths[i] = static_cast<std::uint16_t>(Text.size() - Begin);
+        };
+        if (ShiftJis) {
+            const std::string FileName = UnpaddedFileName(Record->FileName());
+            const std::string_view Fields[] = {Record->ID(), FileName, Record->Title()};
+            for (int i = 0; i < 3; ++i) Add(i, Fields[i]);
+        } else {
+            const std::array<std::string, 3> Fields = FieldsAsRead(*Record);
+            for (int i = 0; i < 3; ++i) Add(i, Fields[i]);
         }
         this->Entries.emplace(Record, Entry);
     }
@@ -84,7 +108,7 @@ TSearchIndex::TSearchIndex(const TLibList& Entries)
 
 bool TSearchIndex::Matches(const TFolded& Entry, const TSearchQuery& Query) const
 {
-    const std::vector<std::string>& Words = Entry.ShiftJis ? Query.ShiftJisWords : Query.Words;
+    const std::vector<std::string>& Words = Entry.YenSign ? Query.YenSignWords : Query.Words;
     std::string_view Fields[3];
     std::size_t Begin = Entry.Begin;
     for (int i = 0; i < 3; ++i) {

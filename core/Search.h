@@ -23,7 +23,7 @@ struct TSearchQuery {
     explicit TSearchQuery(std::string_view Query);
 
     std::vector<std::string> Words;
-    std::vector<std::string> ShiftJisWords;
+    std::vector<std::string> YenSignWords;
     // Whether the query was longer than the limit and cut.
     bool Cut = false;
 };
@@ -47,12 +47,12 @@ public:
 
 private:
     // An entry's three fields, folded, one after another in Text, and
-    // whether they were folded as Shift-JIS listing bytes (with 0x5C as the
-    // yen sign) and so meet the query's ShiftJisWords, or as text.
+    // whether they were folded with 0x5C as the yen sign (read from
+    // Shift-JIS or EUC-JP) and so meet the query's YenSignWords, or as text.
     struct TFolded {
         std::uint32_t Begin;
         std::uint16_t Lengths[3];
-        bool ShiftJis;
+        bool YenSign;
     };
 
     bool Matches(const TFolded& Entry, const TSearchQuery& Query) const;

@@ -193,6 +193,11 @@ void AppendFoldedShiftJis(std::string& Folded, std::string_view Bytes)
     AppendFoldedText(Folded, Decoded, TBackslash::YenSign);
 }
 
+void AppendFoldedWithYenSign(std::string& Folded, std::string_view Utf8)
+{
+    AppendFoldedText(Folded, Utf8, TBackslash::YenSign);
+}
+
 std::string FoldedShiftJis(std::string_view Bytes)
 {
     std::string Text;

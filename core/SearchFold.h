@@ -28,6 +28,11 @@ void AppendFoldedShiftJis(std::string& Folded, std::string_view Bytes);
 
 std::string FoldedShiftJis(std::string_view Bytes);
 
+// UTF-8 text read from EUC-JP, whose 0x5C is the yen sign as often as a
+// backslash (glibc writes ¥ there): folded as AppendFolded does, with a
+// backslash folded as the yen sign, as in Shift-JIS bytes.
+void AppendFoldedWithYenSign(std::string& Folded, std::string_view Utf8);
+
 // Typed text folded to meet Shift-JIS listing bytes: a backslash is the yen
 // sign too, as the key that types it shows on a Japanese keyboard. Against
 // text folded by AppendFolded a backslash only matches a backslash.

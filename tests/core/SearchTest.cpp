@@ -1,6 +1,7 @@
 #include "EntryLine.h"
 #include "LibraryOf.h"
 #include "Search.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,7 @@ TEST(Search, AQueryKeepsOnlyTheWordsThatTellTheLongerFirst)
 {
     const struct {
         std::string Query;
-        std::vector<std::string> Words, ShiftJisWords;
+        std::vector<std::string> Words, YenSignWords;
     } Cases[] = {
         {"a ab abc", {"abc"}, {"abc"}},
         {"b abc b ABC x", {"abc", "x"}, {"abc", "x"}},
@@ -146,9 +147,40 @@ TEST(Search, AQueryKeepsOnlyTheWordsThatTellTheLongerFirst)
     for (const auto& Case : Cases) {
         const TSearchQuery Query(Case.Query);
         EXPECT_EQ(Query.Words, Case.Words) << Case.Query;
-        EXPECT_EQ(Query.ShiftJisWords, Case.ShiftJisWords) << Case.Query;
+        EXPECT_EQ(Query.YenSignWords, Case.YenSignWords) << Case.Query;
         EXPECT_FALSE(Query.Cut);
     }
 }
 
 } // namespace
+
+// Entries read from UTF-8 and EUC-JP are found by the text the file holds,
+// also where Shift-JIS shows another character or none.
+TEST(Search, FindsEntriesOfOtherEncodingsByTheTextAsRead)
+{
+    TTempDir Dir;
+    const std::string Utf8 = Dir.Write("utf8.txt", Crlf({EntryLine(1, "PCS00001", 10, 1, "CAFÉ.LZH", "café ¥500 ‾"),
+                                                        EntryLine(2, "PCS00002", 10, 1, "B.LZH", "path\\500")}));
+    const std::string Euc = Dir.Write("euc.txt", Crlf({EntryLine(3, "PCS00003", 10, 1, "C.LZH", "\xA5\xB2\xA1\xBC\xA5\xE0\xA1\xC1")}));
+    const TLoadResult Loaded = LoadLibrary({Utf8}, ParseRecord, TOpenRule::RegularFilesOnly);
+    // One line is too little to tell EUC-JP from Shift-JIS.
+    const TLoadResult LoadedEuc = LoadLibrary({Euc}, ParseRecord, TOpenRule::RegularFilesOnly, TEncoding::EucJp);
+    TLibList All = Loaded.Library->LibList;
+    All.insert(All.end(), LoadedEuc.Library->LibList.begin(), LoadedEuc.Library->LibList.end());
+    ASSERT_EQ(All.size(), 3u);
+    const TSearchIndex Index(All);
+    const struct {
+        std::string Query;
+        std::vector<std::int32_t> Found;
+    } Cases[] = {
+        {"café", {1}}, {"CAFÉ", {1}}, {"café.lzh", {1}}, {"¥500", {1}}, {"￥500", {1}}, {"‾", {1}},
+        // In UTF-8 a backslash is no yen sign.
+        {"\\500", {2}},
+        {"ゲーム〜", {3}}, {"げーむ～", {3}}, {"PCS00003", {3}},
+    };
+    for (const auto& Case : Cases) {
+        std::vector<std::int32_t> Found;
+        for (const TLibRecord* Record : Index.Find(All, Case.Query)) Found.push_back(Record->No);
+        EXPECT_EQ(Found, Case.Found) << Case.Query;
+    }
+}
