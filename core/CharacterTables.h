@@ -35,7 +35,7 @@ inline TReadCharacter ReadShiftJisCharacter(std::string_view Text)
     if (Byte >= 0xA1 && Byte <= 0xDF) return {static_cast<char32_t>(0xFF61 + Byte - 0xA1), 1};
     if (IsShiftJisLeadByte(Byte) && Text.size() > 1 && IsShiftJisTrailByte(static_cast<unsigned char>(Text[1]))) {
         const char16_t Character = Cp932Character(Byte, static_cast<unsigned char>(Text[1]));
-        return {Character != 0 ? std::optional<char32_t>(Character) : std::nullopt, 2};
+        return {Character != 0 ? char32_t{Character} : NoCharacter, 2};
     }
-    return {std::nullopt, 1};
+    return {NoCharacter, 1};
 }

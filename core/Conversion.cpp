@@ -45,7 +45,7 @@ std::size_t AppendShiftJisToUtf8(std::string& Text, std::string_view Line)
             continue;
         }
         const TReadCharacter Character = ReadShiftJisCharacter(Line.substr(i));
-        if (!Character.Value || (*Character.Value >= 0xE000 && *Character.Value <= 0xF8FF)) ++NotCarried;
+        if (!Character.IsCharacter() || (Character.Value >= 0xE000 && Character.Value <= 0xF8FF)) ++NotCarried;
         i += Character.Length;
     }
     return NotCarried;
@@ -62,12 +62,12 @@ std::string_view TToShiftJis::Convert(std::string_view In, std::size_t MaxBytes)
         // Tag characters take no room in Shift-JIS: they are counted and
         // dropped (as glibc's iconv drops them), so a line with them is
         // saved again from the line as read.
-        if (Character.Value && IsTagCharacter(*Character.Value)) {
+        if (IsTagCharacter(Character.Value)) {
             ++ReplacedCount;
             In.remove_prefix(Character.Length);
             continue;
         }
-        const std::optional<std::uint16_t> Code = Character.Value ? Cp932Code(*Character.Value) : std::nullopt;
+        const std::optional<std::uint16_t> Code = Character.IsCharacter() ? Cp932Code(Character.Value) : std::nullopt;
         const std::size_t Bytes = !Code ? GetaMark.size() : *Code > 0xFF ? 2 : 1;
         if (Line.size() + Bytes > MaxBytes) break;
         // A character broken off at the end of the line is as invalid as
@@ -100,7 +100,7 @@ std::size_t AppendConverted(std::string& Text, std::string_view Line, TEncoding 
     std::size_t NotCarried = 0;
     while (!Line.empty()) {
         const TReadCharacter Character = ReadCharacter(Line, From);
-        if (!Character.Value || !AppendCharacter(Text, *Character.Value, To)) {
+        if (!Character.IsCharacter() || !AppendCharacter(Text, Character.Value, To)) {
             Text += To == TEncoding::Utf8 ? std::string_view("\xEF\xBF\xBD") : EucGetaMark;
             ++NotCarried;
         }

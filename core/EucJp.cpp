@@ -34,8 +34,8 @@ TReadCharacter ReadEucJpCharacter(std::string_view Text)
     const unsigned char Lead = Byte(0);
     if (Lead < 0x80) return {Lead, 1};
     const bool Longer = Lead == 0x8E || Lead == 0x8F || (Lead >= 0xA0 && Lead <= 0xFE);
-    if (Longer && Text.size() == 1) return {std::nullopt, 1};
-    if (Lead == 0x8F && Text.size() == 2 && Byte(1) >= 0xA2 && Byte(1) <= 0xED) return {std::nullopt, 2};
+    if (Longer && Text.size() == 1) return {NoCharacter, 1};
+    if (Lead == 0x8F && Text.size() == 2 && Byte(1) >= 0xA2 && Byte(1) <= 0xED) return {NoCharacter, 2};
     if (Lead == 0x8E && Byte(1) >= 0xA1 && Byte(1) <= 0xDF) return {static_cast<char32_t>(0xFF61 + Byte(1) - 0xA1), 2};
     if (Lead == 0x8F && Text.size() >= 3 && IsEucByte(Byte(1)) && IsEucByte(Byte(2))) {
         if (const auto Character = JisX0212Character(static_cast<std::uint16_t>((Byte(1) & 0x7F) << 8 | (Byte(2) & 0x7F))))
@@ -45,7 +45,7 @@ TReadCharacter ReadEucJpCharacter(std::string_view Text)
         if (const char16_t Character = Cp932Character(static_cast<unsigned char>(Code >> 8), static_cast<unsigned char>(Code)))
             return {Character, 2};
     }
-    return {std::nullopt, SkippedEucJpLength(Text)};
+    return {NoCharacter, SkippedEucJpLength(Text)};
 }
 
 bool AppendEucJp(std::string& Text, char16_t Character)

@@ -72,12 +72,14 @@ bool ParseRecord(TLibRecord& Slot, std::string_view Text)
         Slot.Line.Clear();
         Slot.Encoding = TEncoding::ShiftJis;
         Slot.AsRead = nullptr;
+        Slot.AsReadLength = 0;
         Slot.No = Slot.Byte = Slot.Ref = 0;
         return false;
     }
     Slot.Line.Assign(StoredPart(Text));
     Slot.Encoding = TEncoding::ShiftJis;
     Slot.AsRead = nullptr;
+    Slot.AsReadLength = 0;
     Slot.No = *No;
     Slot.Byte = *Byte;
     Slot.Ref = *Ref;

@@ -32,18 +32,17 @@ struct TLibRecord {
     TFixedText<LineCapacity> Line;
     // The encoding of the file the line was read from.
     TEncoding Encoding;
+    std::uint16_t AsReadLength;  // (in what would be padding)
     std::int32_t No;
     std::int32_t Byte;
     std::int32_t Ref;
-    // The stored part of the line as the file held it, where converting
-    // Line back to Encoding would not give those bytes; else null. The
-    // library owns it.
-    const std::string* AsRead;
+    // For a line read from UTF-8 or EUC-JP, the bytes of the file that Line
+    // holds, so that it is saved back without a conversion; null for
+    // Shift-JIS. The library owns them.
+    const char* AsRead;
 
-    // The stored line as it is kept: as read where that is kept, else the
-    // Shift-JIS line; and the encoding of those bytes.
-    std::string_view Kept() const { return AsRead ? std::string_view(*AsRead) : Line.View(); }
-    TEncoding KeptEncoding() const { return AsRead ? Encoding : TEncoding::ShiftJis; }
+    // The stored line as the file held it, in Encoding.
+    std::string_view Kept() const { return AsRead ? std::string_view(AsRead, AsReadLength) : Line.View(); }
 
     std::string_view ID() const { return Column(IdColumn); }
     std::string_view Date() const { return Column({16, 23}); }

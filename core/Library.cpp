@@ -14,24 +14,28 @@ TLibRecord& TLibrary::LibData(std::int32_t Index)
     return Blocks[Block].get()[Index % RecordBlockSize];
 }
 
-// Lines whose conversion is exact need nothing more than their Shift-JIS;
-// the others (characters Shift-JIS lacks, broken bytes, the characters
-// that two tables give one code) keep the bytes read.
-const std::string* TLibrary::KeepAsRead(const TLibRecord& Slot, const TReadLine& Line)
+// A line read from UTF-8 or EUC-JP is kept as read, so that a save in its
+// encoding writes its bytes whatever the tables make of them.
+void TLibrary::KeepAsRead(TLibRecord& Slot, const TReadLine& Line)
 {
-    if (Line.Encoding == TEncoding::ShiftJis) return nullptr;
-    const std::string_view Stored = Slot.Line.View();
+    if (Line.Encoding == TEncoding::ShiftJis) return;
     std::string_view AsRead = Line.AsRead;
-    if (Stored.size() < Line.ShiftJis.size()) {
+    if (Slot.Line.View().size() < Line.ShiftJis.size()) {
         // The line was cut when stored: as much of it as the stored part holds.
         TToShiftJis Converter(Line.Encoding);
-        Converter.Convert(AsRead, Stored.size());
+        Converter.Convert(AsRead, Slot.Line.View().size());
         AsRead = AsRead.substr(0, Converter.Consumed());
     }
-    thread_local std::string Back;
-    Back.clear();
-    AppendConverted(Back, Stored, TEncoding::ShiftJis, Line.Encoding);
-    return Back == AsRead ? nullptr : &LinesAsRead.emplace_back(AsRead);
+    constexpr std::size_t BlockSize = 64 * 1024;  // many times the longest line
+    if (AsReadBlocks.empty() || BlockSize - AsReadUsed < AsRead.size()) {
+        AsReadBlocks.emplace_back(new char[BlockSize]);
+        AsReadUsed = 0;
+    }
+    char* Kept = AsReadBlocks.back().get() + AsReadUsed;
+    std::copy(AsRead.begin(), AsRead.end(), Kept);
+    AsReadUsed += AsRead.size();
+    Slot.AsRead = Kept;
+    Slot.AsReadLength = static_cast<std::uint16_t>(AsRead.size());
 }
 
 bool TLibrary::Append(const TReadLine& Line, const TLineParser& Parse)
@@ -39,7 +43,7 @@ bool TLibrary::Append(const TReadLine& Line, const TLineParser& Parse)
     TLibRecord& Slot = LibData(NextIndex);
     if (!Parse(Slot, Line.ShiftJis)) return false;
     Slot.Encoding = Line.Encoding;
-    Slot.AsRead = KeepAsRead(Slot, Line);
+    KeepAsRead(Slot, Line);
     // Reserved whole at once, the list is never copied as it grows; only
     // the pages that are filled are ever touched.
     if (LibList.empty()) LibList.reserve(LibCapacity);

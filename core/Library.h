@@ -4,7 +4,6 @@
 #include "LineReader.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,9 +63,9 @@ public:
     TLibRecord& LibData(std::int32_t Index);
 
     // Parses a line into slot NextIndex; an entry keeps the slot and is
-    // appended to LibList, with the encoding it was read in and, where
-    // converting back would not give it, its line as read. False for a line
-    // that is not an entry. The library must not be Full.
+    // appended to LibList, with the encoding it was read in and its line as
+    // read. False for a line that is not an entry. The library must not be
+    // Full.
     bool Append(const TReadLine& Line, const TLineParser& Parse = ParseRecord);
     bool Append(std::string_view ShiftJis, const TLineParser& Parse = ParseRecord)
     {
@@ -82,14 +81,17 @@ public:
                                       std::optional<TEncoding> Encoding = std::nullopt);
 
 private:
-    const std::string* KeepAsRead(const TLibRecord& Slot, const TReadLine& Line);
+    void KeepAsRead(TLibRecord& Slot, const TReadLine& Line);
 
     struct TBlockRelease {
         void operator()(TLibRecord* Block) const;
     };
     std::vector<std::unique_ptr<TLibRecord, TBlockRelease>> Blocks;
     bool LargeInput = false;  // what is being loaded will fill many blocks
-    std::deque<std::string> LinesAsRead;  // grows without moving what it holds
+    // The lines as read of UTF-8 and EUC-JP entries, one after another in
+    // blocks that never move.
+    std::vector<std::unique_ptr<char[]>> AsReadBlocks;
+    std::size_t AsReadUsed = 0;
 };
 
 struct TLoadResult {

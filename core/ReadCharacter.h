@@ -1,15 +1,21 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
-// The character at the start of a text read from a file: its value (none
-// when the bytes are no character, or a character broken off at the end of
-// the text) and how many bytes it takes.
+// Stands for bytes that are no character.
+inline constexpr char32_t NoCharacter = 0x110000;
+
+// The character at the start of a text read from a file: its value
+// (NoCharacter when the bytes are no character, or a character broken off
+// at the end of the text) and how many bytes it takes. (The value is a
+// plain code and comes first: read back as a flag behind it, a result
+// passed in registers stalled every character of a conversion.)
 struct TReadCharacter {
-    std::optional<char32_t> Value;
+    char32_t Value = NoCharacter;
     std::size_t Length = 1;
+
+    bool IsCharacter() const { return Value != NoCharacter; }
 };
 
 // How many bytes to skip for what is no character: Length when Text holds

@@ -30,20 +30,24 @@ std::string UnpaddedFileName(std::string_view Field)
 std::array<std::string, 3> FieldsAsRead(const TLibRecord& Record)
 {
     const std::string_view Line = Record.Kept();
-    TToShiftJis Converter(Record.KeptEncoding());
-    // Where in the line read a Shift-JIS column begins or ends.
+    // The columns before the title are nearly always ASCII, whose offsets
+    // are the same in every encoding; past them the line is converted.
+    const std::size_t Ascii = static_cast<std::size_t>(
+        std::find_if(Line.begin(), Line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) - Line.begin());
+    TToShiftJis Converter(Record.Encoding);
     const auto At = [&](std::size_t ShiftJisBytes) {
-        if (Record.KeptEncoding() == TEncoding::ShiftJis) return std::min(ShiftJisBytes, Line.size());
+        if (ShiftJisBytes <= Ascii) return ShiftJisBytes;
         Converter.Convert(Line, ShiftJisBytes);
         return Converter.Consumed();
     };
-    const auto Field = [&](TColumn Column) {
-        const std::size_t Begin = At(Column.First - 1);
+    const auto Field = [&](std::size_t Begin, std::size_t End) {
         std::string Text;
-        AppendConverted(Text, Line.substr(Begin, At(Column.Last) - Begin), Record.KeptEncoding(), TEncoding::Utf8);
+        AppendConverted(Text, Line.substr(Begin, End - Begin), Record.Encoding, TEncoding::Utf8);
         return Text;
     };
-    return {Field(IdColumn), UnpaddedFileName(Field(FileNameColumn)), Field(TitleColumn)};
+    return {Field(At(IdColumn.First - 1), At(IdColumn.Last)),
+            UnpaddedFileName(Field(At(FileNameColumn.First - 1), At(FileNameColumn.Last))),
+            Field(At(TitleColumn.First - 1), Line.size())};
 }
 
 // The words that count: the longer first, none that an earlier one holds.

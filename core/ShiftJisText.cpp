@@ -60,7 +60,7 @@ char* PutShiftJisAsUtf8(char* Out, std::string_view Bytes, TControlCharacters Co
         } else {
             // 0x80 after a lead byte ends a character and is no control.
             const TReadCharacter Character = ReadShiftJisCharacter(Bytes.substr(i));
-            const char16_t Shown = Character.Value ? static_cast<char16_t>(*Character.Value)
+            const char16_t Shown = Character.IsCharacter() ? static_cast<char16_t>(Character.Value)
                                    : Character.Length == 1 ? UndefinedSingleByte(Byte)
                                                            : Replacement;
             Out = PutUtf8(Out, Shown);

@@ -27,8 +27,8 @@ TReadCharacter ReadUtf8Character(std::string_view Text)
     if (Lead < 0x80 || Character.Length > 1) return {Character.Value, Character.Length};
     const auto IsContinuation = [](unsigned char Byte) { return (Byte & 0xC0) == 0x80; };
     const std::size_t Announced = Lead < 0xC2 || Lead > 0xFD ? 0 : Lead < 0xE0 ? 2 : Lead < 0xF0 ? 3 : Lead < 0xF8 ? 4 : Lead < 0xFC ? 5 : 6;
-    if (Text.size() < Announced && std::all_of(Text.begin() + 1, Text.end(), IsContinuation)) return {std::nullopt, Text.size()};
-    return {std::nullopt, SkippedLength(Text, Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC0 ? 2 : 1, IsContinuation)};
+    if (Text.size() < Announced && std::all_of(Text.begin() + 1, Text.end(), IsContinuation)) return {NoCharacter, Text.size()};
+    return {NoCharacter, SkippedLength(Text, Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC0 ? 2 : 1, IsContinuation)};
 }
 
 void AppendUtf8(std::string& Text, char32_t Character)
