@@ -240,7 +240,8 @@ void TWindowLogic::Write()
         const TSaveChoice Choice = View.SaveFile(Caption);
         if (Choice.Path.empty()) return;
         if (Choice.Format == TSaveFormat::Csv) {
-            SaveCsv(ShownEntries, Choice.Path);
+            // Saved for a spreadsheet to open by double-click, formulas shown as text.
+            SaveCsv(ShownEntries, Choice.Path, TCsvForm{.Spreadsheet = true});
             return;
         }
         const TFileEncoding Encoding = SavingEncoding(Library->Sources);

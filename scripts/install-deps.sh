@@ -10,6 +10,7 @@ packages=(
   libuchardet-dev
   python3
   xvfb xauth xdotool imagemagick
+  libreoffice-calc-nogui  # a real spreadsheet opens the CSV in a test
   "$@"
 )
 
