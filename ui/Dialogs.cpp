@@ -3,6 +3,8 @@
 #include "FilePaths.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <filesystem>
@@ -48,9 +50,9 @@ public:
 // The file type the save dialog offers besides a listing.
 const QString CsvType = QStringLiteral("CSV (*.csv)");
 
-// A name typed without an extension ("all", no dot) gets ".csv" when CSV is
-// chosen, before the dialog asks about replacing a file, so that the
-// question names the file written; a listing's name is taken as typed.
+// A name typed without an extension ("all", no dot in the name) gets ".csv"
+// when CSV is chosen, before the dialog asks about replacing a file, so that
+// the question names the file written; a listing's name is taken as typed.
 class TSaveDialog : public QFileDialog {
 public:
     TSaveDialog(QWidget* Owner, const QString& Caption) : QFileDialog(Owner, Caption)
@@ -63,8 +65,24 @@ public:
 
     void accept() override
     {
-        setDefaultSuffix(selectedNameFilter() == CsvType ? QStringLiteral("csv") : QString());
+        if (selectedNameFilter() == CsvType) AddCsvExtension();
         QFileDialog::accept();
+    }
+
+private:
+    // In the name box (Qt's "fileNameEdit"). As a name is typed Qt selects
+    // the file it names in the list, an existing "all" too, and the dialog
+    // takes a selected file before the box: selecting the new name clears
+    // that.
+    void AddCsvExtension()
+    {
+        auto* Name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!Name) return;
+        const QString Typed = Name->text();
+        const QFileInfo Typing(directory(), Typed);
+        if (Typed.isEmpty() || Typing.fileName().contains(u'.') || Typing.isDir()) return;
+        Name->setText(Typed + QStringLiteral(".csv"));
+        selectFile(Typing.absoluteFilePath() + QStringLiteral(".csv"));
     }
 };
 
