@@ -21,4 +21,4 @@ struct TCsvForm {
 // comma, a quote or a line end. Text that begins with "=", "+", "-", "@",
 // a tab or a CR is led by "'" unless the form is Exact, so that a
 // spreadsheet shows it as text instead of running it as a formula.
-void WriteCsv(const TLibList& LibList, TBlockWriter& Writer, const TCsvForm& Form = {});
+void WriteCsv(const TLibList& LibList, TBlockWriter& Writer, const TCsvForm& Form);
