@@ -247,7 +247,8 @@ void TWindowLogic::Write()
             return;
         }
         if (Choice.Format == TSaveFormat::Csv) {
-            SaveCsv(ShownEntries, Choice.Path);
+            // Saved for a spreadsheet to open by double-click, formulas shown as text.
+            SaveCsv(ShownEntries, Choice.Path, TCsvForm{.Spreadsheet = true});
         } else {
             const TFileEncoding Encoding = SavingEncoding(Library->Sources);
             if (const std::size_t Replaced = Save(ShownEntries, Choice.Path, Encoding))

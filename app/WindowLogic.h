@@ -47,7 +47,8 @@ public:
     void Sort();
     // Write: the save dialog (captioned "N 件中 n 件を書込み" when the search
     // leaves entries out), then the entries shown as a listing in the
-    // encoding read, or as CSV; tells of characters the encoding lacks.
+    // encoding read, or as CSV in the spreadsheet form (quenteb-sort
+    // --csv-spreadsheet); tells of characters the encoding lacks.
     void Write();
     // Either radio group changed: recolours the headings, does not sort.
     void KeyChanged();

@@ -84,7 +84,9 @@ public:
 
     // The modal dialogs. The open dialog takes several files and returns
     // none when cancelled; the save dialog is captioned Caption unless that
-    // is empty, offers the listing and CSV and asks before replacing a file.
+    // is empty, offers the listing and CSV, adds ".csv" to a name typed
+    // without an extension when CSV is chosen (a listing's name is taken as
+    // typed) and asks before replacing the file so named.
     virtual std::vector<std::string> OpenFiles() = 0;
     virtual TSaveChoice SaveFile(const std::string& Caption) = 0;
     // A message box with one OK button.

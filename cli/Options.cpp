@@ -23,7 +23,16 @@ const char* const UsageText =
     "                     to standard output\n"
     "      --list         write the numbered list instead, in UTF-8\n"
     "      --figures      write the count, totals and averages instead, in UTF-8\n"
-    "      --csv          write the entries as CSV instead, in UTF-8\n"
+    "      --csv          write the entries as CSV instead, for scripts: UTF-8 with\n"
+    "                     LF line ends; text that a spreadsheet would take for a\n"
+    "                     formula (it begins with =, +, -, @, a tab or a CR) is led\n"
+    "                     by a ' so that it shows as text\n"
+    "      --csv-spreadsheet\n"
+    "                     write the CSV as the window saves it, for spreadsheets to\n"
+    "                     open by double-click: UTF-8 with a byte order mark and\n"
+    "                     CR LF line ends\n"
+    "      --csv-exact    write the CSV with every field exactly as it stands, a\n"
+    "                     formula too (the two --csv- forms combine)\n"
     "      --encoding=ENC         read every FILE as ENC: auto (the default:\n"
     "                             detected for each file), shift-jis, euc-jp, utf-8\n"
     "      --output-encoding=ENC  write the listing as shift-jis, euc-jp or utf-8\n"
@@ -37,7 +46,17 @@ const char* const UsageText =
 
 namespace {
 
-enum LongOnly { OptList = 256, OptFigures, OptCsv, OptVersion, OptEncoding, OptOutputEncoding, OptFind };
+enum LongOnly {
+    OptList = 256,
+    OptFigures,
+    OptCsv,
+    OptCsvSpreadsheet,
+    OptCsvExact,
+    OptVersion,
+    OptEncoding,
+    OptOutputEncoding,
+    OptFind,
+};
 
 constexpr option LongOptions[] = {
     {"key", required_argument, nullptr, 'k'},
@@ -48,6 +67,8 @@ constexpr option LongOptions[] = {
     {"list", no_argument, nullptr, OptList},
     {"figures", no_argument, nullptr, OptFigures},
     {"csv", no_argument, nullptr, OptCsv},
+    {"csv-spreadsheet", no_argument, nullptr, OptCsvSpreadsheet},
+    {"csv-exact", no_argument, nullptr, OptCsvExact},
     {"encoding", required_argument, nullptr, OptEncoding},
     {"output-encoding", required_argument, nullptr, OptOutputEncoding},
     {"help", no_argument, nullptr, 'h'},
@@ -123,6 +144,10 @@ std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Err
             (Option == OptEncoding ? Options.InputEncoding : Options.OutputEncoding) = Encoding;
             break;
         }
+        case OptCsvSpreadsheet:
+        case OptCsvExact:
+            (Option == OptCsvSpreadsheet ? Options.CsvForm.Spreadsheet : Options.CsvForm.Exact) = true;
+            [[fallthrough]];
         case OptList:
         case OptFigures:
         case OptCsv: {
@@ -130,7 +155,7 @@ std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Err
                                      : Option == OptFigures ? TOutputMode::Figures
                                                             : TOutputMode::Csv;
             if (ModeGiven && Options.Mode != Mode) {
-                Error = "--list, --figures and --csv exclude each other";
+                Error = "--list, --figures and --csv (in any form) exclude each other";
                 return std::nullopt;
             }
             Options.Mode = Mode;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CsvOutput.h"
 #include "Encoding.h"
 #include "Sorting.h"
 
@@ -21,6 +22,7 @@ struct TSortOptions {
     TSortKey Key = TSortKey::Ref;
     TSortOrder Order = TSortOrder::Descending;
     TOutputMode Mode = TOutputMode::Listing;
+    TCsvForm CsvForm;  // for scripts and guarded unless a switch says otherwise
     std::optional<std::string> OutputPath;
     std::optional<std::string> Find;          // UTF-8; every entry when absent
     std::optional<TEncoding> InputEncoding;   // detected for each file when absent

@@ -44,7 +44,7 @@ void WriteStandardOutput(const TSortOptions& Options, const TLibList& Entries, c
     switch (Options.Mode) {
     case TOutputMode::List: WriteDecodedList(Entries, Writer); break;
     case TOutputMode::Figures: WriteFigures(Entries, Writer); break;
-    case TOutputMode::Csv: WriteCsv(Entries, Writer); break;
+    case TOutputMode::Csv: WriteCsv(Entries, Writer, Options.CsvForm); break;
     case TOutputMode::Listing:
         if (!Options.OutputPath)
             ReportReplaced(WriteListing(Entries, Writer, Encoding), StandardOutputName, Encoding.Encoding);

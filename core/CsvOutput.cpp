@@ -1,16 +1,26 @@
 #include "CsvOutput.h"
 
+#include "Encoding.h"
 #include "ShiftJisText.h"
+#include "UnpaddedFileName.h"
 
 #include <string>
 #include <string_view>
 
 namespace {
 
-void AppendText(std::string& Row, std::string_view Field)
+// A spreadsheet takes a cell that begins with one of these for a formula
+// (after a tab or a CR, once it has stripped them).
+bool ReadAsFormula(std::string_view Text)
+{
+    return !Text.empty() && std::string_view("=+-@\t\r").find(Text.front()) != std::string_view::npos;
+}
+
+void AppendText(std::string& Row, std::string_view Field, const TCsvForm& Form)
 {
     std::string Text = DecodeShiftJis(Field, TControlCharacters::Replace);
     Text.erase(Text.find_last_not_of(' ') + 1);
+    if (!Form.Exact && ReadAsFormula(Text)) Text.insert(0, 1, '\'');
     if (Text.find_first_of(",\"\r\n") == std::string::npos) {
         Row += Text;
         return;
@@ -25,22 +35,25 @@ void AppendText(std::string& Row, std::string_view Field)
 
 } // namespace
 
-void WriteCsv(const TLibList& LibList, TBlockWriter& Writer)
+void WriteCsv(const TLibList& LibList, TBlockWriter& Writer, const TCsvForm& Form)
 {
-    Writer.Copy("No,ID,Date,Byte,Ref,T,FileName,SoftName\n");
+    const std::string_view LineEnd = Form.Spreadsheet ? "\r\n" : "\n";
+    if (Form.Spreadsheet) Writer.Copy(Utf8ByteOrderMark);
+    Writer.Copy("No,ID,Date,Byte,Ref,T,FileName,SoftName");
+    Writer.Copy(LineEnd);
     std::string Row;  // one buffer for every row
     for (const TLibRecord* Record : LibList) {
         Row = std::to_string(Record->No) + ',';
-        AppendText(Row, Record->ID());
+        AppendText(Row, Record->ID(), Form);
         Row += ',';
-        AppendText(Row, Record->Date());
+        AppendText(Row, Record->Date(), Form);
         Row += ',' + std::to_string(Record->Byte) + ',' + std::to_string(Record->Ref) + ',';
-        AppendText(Row, Record->T());
+        AppendText(Row, Record->T(), Form);
         Row += ',';
-        AppendText(Row, Record->FileName());
+        AppendText(Row, UnpaddedFileName(Record->FileName()), Form);
         Row += ',';
-        AppendText(Row, Record->SoftName());
-        Row += '\n';
+        AppendText(Row, Record->SoftName(), Form);
+        Row += LineEnd;
         Writer.Copy(Row);
     }
     Writer.Flush();

@@ -1,6 +1,5 @@
 #include "Save.h"
 
-#include "CsvOutput.h"
 #include "SafeSave.h"
 
 std::size_t WriteListing(const TLibList& LibList, TBlockWriter& Writer, const TFileEncoding& Encoding)
@@ -29,7 +28,7 @@ std::size_t Save(const TLibList& LibList, const std::string& Path, const TFileEn
     return Replaced;
 }
 
-void SaveCsv(const TLibList& LibList, const std::string& Path)
+void SaveCsv(const TLibList& LibList, const std::string& Path, const TCsvForm& Form)
 {
-    SaveSafely(Path, [&](TBlockWriter& Writer) { WriteCsv(LibList, Writer); });
+    SaveSafely(Path, [&](TBlockWriter& Writer) { WriteCsv(LibList, Writer, Form); });
 }

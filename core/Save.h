@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BlockWriter.h"
+#include "CsvOutput.h"
 #include "Encoding.h"
 #include "Library.h"
 
@@ -18,6 +19,6 @@ std::size_t WriteListing(const TLibList& LibList, TBlockWriter& Writer, const TF
 // characters the encoding could not carry. Throws EInOutError.
 std::size_t Save(const TLibList& LibList, const std::string& Path, const TFileEncoding& Encoding = {});
 
-// Saves the entries as CSV (as WriteCsv writes it) to Path, as SaveSafely
-// does. Throws EInOutError.
-void SaveCsv(const TLibList& LibList, const std::string& Path);
+// Saves the entries as CSV in the form given (as WriteCsv writes it) to
+// Path, as SaveSafely does. Throws EInOutError.
+void SaveCsv(const TLibList& LibList, const std::string& Path, const TCsvForm& Form);

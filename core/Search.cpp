@@ -1,6 +1,7 @@
 #include "Search.h"
 
 #include "SearchFold.h"
+#include "UnpaddedFileName.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -11,19 +12,6 @@
 namespace {
 
 constexpr std::string_view IdeographicSpace = "\xE3\x80\x80";
-
-// A file name column as the name is written: "QSORT   .LZH" is "QSORT.LZH".
-// (Spaces and dots are never the second byte of a Shift-JIS character.)
-std::string UnpaddedFileName(std::string_view Field)
-{
-    std::string Name(Field.substr(0, Field.find_last_not_of(' ') + 1));
-    const std::size_t Dot = Name.rfind('.');
-    if (Dot == std::string::npos) return Name;
-    std::size_t PadBegin = Dot;
-    while (PadBegin > 0 && Name[PadBegin - 1] == ' ') --PadBegin;
-    Name.erase(PadBegin, Dot - PadBegin);
-    return Name;
-}
 
 // The searched fields of an entry read from UTF-8 or EUC-JP, in UTF-8 as
 // the file held them: each the bytes read for its Shift-JIS columns.

@@ -36,7 +36,7 @@ same() {
 inputs=(library1.txt library2.txt "library1.txt library2.txt" bench.txt utf8.txt eucjp.txt)
 for input in "${inputs[@]}"; do
   read -r -a files <<<"$input"
-  for mode in "" --list --figures --csv; do
+  for mode in "" --list --figures --csv --csv-spreadsheet --csv-exact; do
     same "$mode $input" $mode "${files[@]}"
   done
   for key in No Byte Ref ID FileName Date SoftName; do

@@ -11,6 +11,7 @@ packages=(
   unicode-data
   python3
   xvfb xauth xdotool imagemagick
+  libreoffice-calc-nogui  # a real spreadsheet opens the CSV in a test
   "$@"
 )
 

@@ -3,6 +3,8 @@
 #include "FilePaths.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <filesystem>
@@ -45,6 +47,45 @@ public:
     }
 };
 
+// The file type the save dialog offers besides a listing.
+const QString CsvType = QStringLiteral("CSV (*.csv)");
+
+// A name typed without an extension ("all", no dot in the name) gets ".csv"
+// when CSV is chosen, before the dialog asks about replacing a file, so that
+// the question names the file written; a listing's name is taken as typed.
+class TSaveDialog : public QFileDialog {
+public:
+    TSaveDialog(QWidget* Owner, const QString& Caption) : QFileDialog(Owner, Caption)
+    {
+        setOptions(DialogOptions());
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        setNameFilters({QStringLiteral("ﾘｽﾄ (*)"), CsvType});
+    }
+
+    void accept() override
+    {
+        if (selectedNameFilter() == CsvType) AddCsvExtension();
+        QFileDialog::accept();
+    }
+
+private:
+    // In the name box (Qt's "fileNameEdit"). As a name is typed Qt selects
+    // the file it names in the list, an existing "all" too, and the dialog
+    // takes a selected file before the box: selecting the new name clears
+    // that.
+    void AddCsvExtension()
+    {
+        auto* Name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!Name) return;
+        const QString Typed = Name->text();
+        const QFileInfo Typing(directory(), Typed);
+        if (Typed.isEmpty() || Typing.fileName().contains(u'.') || Typing.isDir()) return;
+        Name->setText(Typed + QStringLiteral(".csv"));
+        selectFile(Typing.absoluteFilePath() + QStringLiteral(".csv"));
+    }
+};
+
 } // namespace
 
 std::vector<std::string> TQtDialogs::OpenFiles(QWidget* Owner)
@@ -55,16 +96,11 @@ std::vector<std::string> TQtDialogs::OpenFiles(QWidget* Owner)
 
 TSaveChoice TQtDialogs::SaveFile(QWidget* Owner, const QString& Caption)
 {
-    QFileDialog Dialog(Owner, Caption);
     // Qt's own question comes before an existing file is replaced.
-    Dialog.setOptions(DialogOptions());
-    Dialog.setAcceptMode(QFileDialog::AcceptSave);
-    Dialog.setFileMode(QFileDialog::AnyFile);
-    const QString Csv = QStringLiteral("CSV (*.csv)");
-    Dialog.setNameFilters({QStringLiteral("ﾘｽﾄ (*)"), Csv});
+    TSaveDialog Dialog(Owner, Caption);
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return {};
     return {PathBytes(Dialog.selectedFiles().first()),
-            Dialog.selectedNameFilter() == Csv ? TSaveFormat::Csv : TSaveFormat::Listing};
+            Dialog.selectedNameFilter() == CsvType ? TSaveFormat::Csv : TSaveFormat::Listing};
 }
 
 void TQtDialogs::ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon)

@@ -17,7 +17,8 @@ public:
 
     // The files chosen in the open dialog (several allowed); empty when cancelled.
     virtual std::vector<std::string> OpenFiles(QWidget* Owner) = 0;
-    // The save dialog, captioned Caption unless that is empty.
+    // The save dialog, captioned Caption unless that is empty; a name typed
+    // without an extension gets ".csv" when CSV is chosen.
     virtual TSaveChoice SaveFile(QWidget* Owner, const QString& Caption) = 0;
     // A message box with one OK button.
     virtual void ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon) = 0;

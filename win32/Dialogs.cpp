@@ -53,6 +53,10 @@ TSaveChoice ChooseFileToSave(HWND Owner, const std::string& Caption)
     Dialog.hwndOwner = Owner;
     Dialog.lpstrFilter = L"ﾘｽﾄ (*.*)\0*.*\0CSV (*.csv)\0*.csv\0";
     Dialog.nFilterIndex = 1;
+    // A name typed without an extension takes the chosen type's: ".csv" for
+    // CSV (before the replace question, which then names the file written),
+    // none for a listing ("*.*" has none to give).
+    Dialog.lpstrDefExt = L"";
     Dialog.lpstrFile = Buffer.data();
     Dialog.nMaxFile = NameRoom;
     Dialog.lpstrTitle = Title.empty() ? nullptr : Title.c_str();

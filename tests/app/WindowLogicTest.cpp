@@ -215,9 +215,22 @@ TEST_F(WindowLogicTest, WriteSavesTheEntriesShownAndSaysWhenSomeAreLeftOut)
     View.Type("d");
     EXPECT_EQ(Saved(), Crlf({B, C}));
     EXPECT_EQ(View.SaveCaptions, std::vector<std::string>{"3 件中 2 件を書込み"});
-    EXPECT_EQ(Saved(TSaveFormat::Csv), "No,ID,Date,Byte,Ref,T,FileName,SoftName\n"
-                                       "2,GCB00002,89/12/31,20,30,B,A.LZH,second\n"
-                                       "3,MYP00003,05/01/02,4000,12,B,C.LZH,third\n");
+    EXPECT_EQ(Saved(TSaveFormat::Csv), "\xEF\xBB\xBFNo,ID,Date,Byte,Ref,T,FileName,SoftName\r\n"
+                                       "2,GCB00002,89/12/31,20,30,B,A.LZH,second\r\n"
+                                       "3,MYP00003,05/01/02,4000,12,B,C.LZH,third\r\n");
+}
+
+// The form a spreadsheet opens by double-click: UTF-8 with a byte order
+// mark, CR LF, formulas shown as text, the file name without its padding;
+// the listing keeps its lines as read.
+TEST_F(WindowLogicTest, WriteSavesCsvForSpreadsheetsAndTheListingAsRead)
+{
+    const std::string Formula = EntryLine(4, "=1+1", -10, 2, "RULES   .TXT", "@SUM(1,2) \xB6\xC5");
+    ReadChosen({Dir.Write("formula.txt", Crlf({Formula}))});
+    EXPECT_EQ(Saved(TSaveFormat::Csv), "\xEF\xBB\xBFNo,ID,Date,Byte,Ref,T,FileName,SoftName\r\n"
+                                       "4,'=1+1,91/04/12,-10,2,B,RULES.TXT,\"'@SUM(1,2) ｶﾅ\"\r\n");
+    EXPECT_EQ(Saved(), Crlf({Formula}));
+    EXPECT_TRUE(View.Messages.empty());
 }
 
 TEST_F(WindowLogicTest, OtherEncodingsAreListedAndSavedAsTheyWereRead)

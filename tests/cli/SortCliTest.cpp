@@ -122,7 +122,7 @@ TEST_F(SortCli, FindKeepsTheEntriesHoldingEveryWordInEveryOutput)
               "   1 " + EntryLine(1, "GAME01", 100, 5, "INVADER.LZH", "ｲﾝﾍﾞｰﾀﾞｰ ゲーム") + "\n   2 " +
                   EntryLine(3, "DOC03", 400, 9, "README.TXT", "ＧＡＭＥ説明書") + "\n");
     EXPECT_EQ(Sort({"--find=tool", "--csv", Listing}).Out,
-              "No,ID,Date,Byte,Ref,T,FileName,SoftName\n2,TOOL02,91/04/12,200,7,B,QSORT   .LZH,高速ソート ﾂｰﾙ\n");
+              "No,ID,Date,Byte,Ref,T,FileName,SoftName\n2,TOOL02,91/04/12,200,7,B,QSORT.LZH,高速ソート ﾂｰﾙ\n");
     const std::string Saved = Dir.Path("saved.txt");
     EXPECT_EQ(Sort({"--find=game", "-o", Saved, Listing}).ExitCode, 0);
     EXPECT_EQ(Dir.Read("saved.txt"), Crlf({Manual, Game}));
@@ -136,6 +136,38 @@ TEST_F(SortCli, FindKeepsTheEntriesHoldingEveryWordInEveryOutput)
     EXPECT_EQ(Cut.Out, Crlf({Manual, Game}));
     EXPECT_EQ(Cut.Err, "quenteb-sort: --find: 256字まで検索\n");
     EXPECT_EQ(Cut.ExitCode, 0);
+}
+
+TEST_F(SortCli, CsvSwitchesChooseTheFormAndWhetherFormulasRun)
+{
+    const std::string Listing =
+        Dir.Write("formula.txt", Crlf({EntryLine(4, "=1+1", -10, 1, "RULES   .TXT", "=HYPERLINK(\"http://x.io\";\"a\")")}));
+    const std::string Header = "No,ID,Date,Byte,Ref,T,FileName,SoftName";
+    const std::string Guarded = "4,'=1+1,91/04/12,-10,1,B,RULES.TXT,\"'=HYPERLINK(\"\"http://x.io\"\";\"\"a\"\")\"";
+    const std::string Exact = "4,=1+1,91/04/12,-10,1,B,RULES.TXT,\"=HYPERLINK(\"\"http://x.io\"\";\"\"a\"\")\"";
+    const std::string Bom = "\xEF\xBB\xBF";
+    const struct {
+        std::vector<std::string> Options;
+        std::string Expected;
+    } Cases[] = {
+        {{"--csv"}, Header + "\n" + Guarded + "\n"},
+        {{"--csv-spreadsheet"}, Bom + Header + "\r\n" + Guarded + "\r\n"},
+        {{"--csv-exact"}, Header + "\n" + Exact + "\n"},
+        {{"--csv-exact", "--csv-spreadsheet"}, Bom + Header + "\r\n" + Exact + "\r\n"},
+        {{"--csv-sp", "--csv"}, Bom + Header + "\r\n" + Guarded + "\r\n"},  // abbreviated, and --csv changes no form
+        {{"--csv", "--csv-ex"}, Header + "\n" + Exact + "\n"},
+    };
+    for (const auto& Case : Cases) {
+        std::vector<std::string> Args = Case.Options;
+        Args.push_back(Listing);
+        const TRunResult Run = Sort(Args);
+        EXPECT_EQ(Run.ExitCode, 0) << Case.Options[0];
+        EXPECT_EQ(Run.Out, Case.Expected) << Case.Options[0];
+        EXPECT_EQ(Run.Err, "") << Case.Options[0];
+    }
+    // The listing saved beside the CSV keeps its lines as they were.
+    EXPECT_EQ(Sort({"--csv-spreadsheet", "-o", Dir.Path("saved.txt"), Listing}).ExitCode, 0);
+    EXPECT_EQ(Dir.Read("saved.txt"), Dir.Read("formula.txt"));
 }
 
 TEST_F(SortCli, ListsNumberedLinesInUtf8WithoutTerminalControls)
@@ -320,7 +352,9 @@ TEST(SortCliUsage, RejectsBadUseInOneLineAndHelpsOnRequest)
         {{"-x", "f"}, "invalid option -- 'x'"},
         {{"-k", "Size", "f"}, "invalid key 'Size' (No, Byte, Ref, ID, FileName, Date or SoftName)"},
         {{"-k"}, "option requires an argument -- 'k'"},
-        {{"--list", "--figures", "f"}, "--list, --figures and --csv exclude each other"},
+        {{"--list", "--figures", "f"}, "--list, --figures and --csv (in any form) exclude each other"},
+        {{"--csv-exact", "--figures", "f"}, "--list, --figures and --csv (in any form) exclude each other"},
+        {{"--list", "--csv-spreadsheet", "f"}, "--list, --figures and --csv (in any form) exclude each other"},
         {{"--encoding=latin-1", "f"}, "invalid encoding 'latin-1' (auto, shift-jis, euc-jp or utf-8)"},
         {{"--list=yes", "f"}, "option '--list' doesn't allow an argument"},
         {{"-", "f", "-"}, "standard input '-' given more than once"},
@@ -334,6 +368,8 @@ TEST(SortCliUsage, RejectsBadUseInOneLineAndHelpsOnRequest)
     const TRunResult Help = Sort({"--help"});
     EXPECT_EQ(Help.ExitCode, 0);
     EXPECT_EQ(Help.Out.rfind("Usage: quenteb-sort", 0), 0u);
+    for (const char* Option : {"--csv ", "--csv-spreadsheet\n", "--csv-exact "})
+        EXPECT_NE(Help.Out.find(Option), std::string::npos) << Option;
     const TRunResult Version = Sort({"--version"});
     EXPECT_EQ(Version.ExitCode, 0);
     EXPECT_EQ(Version.Out, "quenteb-sort " QUENTEB_VERSION "\n");

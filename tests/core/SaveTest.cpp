@@ -163,15 +163,21 @@ TEST(Save, ADiskFullErrorLeavesTheOldFileAsItWas)
     EXPECT_EQ(Dir.EntryCount(), 1u);
 }
 
-TEST(Save, SavesCsvAsTheBatchSorterWritesIt)
+TEST(Save, SavesCsvInTheFormGiven)
 {
     TTempDir Dir;
     auto Library = Sample();
     const std::string Path = Dir.Write("entries.csv", "old");
-    SaveCsv(Library->LibList, Path);
-    const std::string Csv = Dir.Read("entries.csv");
+    SaveCsv(Library->LibList, Path, {});
+    std::string Csv = Dir.Read("entries.csv");
     EXPECT_EQ(Csv.rfind("No,ID,Date,Byte,Ref,T,FileName,SoftName\n1,A,91/04/12,10,3,B,FILE.LZH,title\n", 0), 0u) << Csv;
     EXPECT_NE(Csv.find("\n3,C,91/04/12,30,2,B,漢.LZH,ｶﾅ 日本\n"), std::string::npos) << Csv;
+    EXPECT_EQ(Dir.EntryCount(), 1u);
+
+    SaveCsv(Library->LibList, Path, {.Spreadsheet = true});
+    Csv = Dir.Read("entries.csv");
+    EXPECT_EQ(Csv.rfind("\xEF\xBB\xBFNo,ID,Date,Byte,Ref,T,FileName,SoftName\r\n1,A,91/04/12,10,3,B,FILE.LZH,title\r\n", 0), 0u)
+        << Csv;
     EXPECT_EQ(Dir.EntryCount(), 1u);
 }
 

@@ -243,10 +243,67 @@ private slots:
         QCOMPARE(Question, QString());
         QCOMPARE(Caption, QStringLiteral("3 件中 2 件を書込み"));
         QCOMPARE(Types, QStringList({"ﾘｽﾄ (*)", "CSV (*.csv)"}));
-        QCOMPARE(QString::fromStdString(Dir->Read("out.csv")),
-                 QStringLiteral("No,ID,Date,Byte,Ref,T,FileName,SoftName\n"
-                                "2,GCB00002,89/12/31,20,30,B,A.LZH,second\n"
-                                "3,MYP00003,05/01/02,4000,12,B,C.LZH,third\n"));
+        // Spreadsheets' form: a byte order mark and CR LF.
+        QCOMPARE(QByteArray::fromStdString(Dir->Read("out.csv")),
+                 QStringLiteral("\uFEFFNo,ID,Date,Byte,Ref,T,FileName,SoftName\r\n"
+                                "2,GCB00002,89/12/31,20,30,B,A.LZH,second\r\n"
+                                "3,MYP00003,05/01/02,4000,12,B,C.LZH,third\r\n")
+                     .toUtf8());
+    }
+
+    void aNameWithoutExtensionGetsCsvOnlyWhenCsvIsChosen_data()
+    {
+        QTest::addColumn<QString>("Type");
+        QTest::addColumn<QString>("Typed");
+        QTest::addColumn<QString>("Chosen");  // the name the dialog returns
+        QTest::addColumn<bool>("Csv");
+        const QString Listing = QStringLiteral("ﾘｽﾄ (*)"), Csv = QStringLiteral("CSV (*.csv)");
+        QTest::newRow("CSV, no extension") << Csv << "all" << "all.csv" << true;
+        QTest::newRow("CSV, .txt typed") << Csv << "all.txt" << "all.txt" << true;
+        QTest::newRow("CSV, .csv typed") << Csv << "all.csv" << "all.csv" << true;
+        QTest::newRow("listing, no extension") << Listing << "all" << "all" << false;
+        QTest::newRow("listing, .csv typed") << Listing << "all.csv" << "all.csv" << false;
+    }
+
+    // The name rule of the save dialog: ".csv" only for CSV and only where
+    // the name typed has no extension.
+    void aNameWithoutExtensionGetsCsvOnlyWhenCsvIsChosen()
+    {
+        QFETCH(QString, Type);
+        QFETCH(QString, Typed);
+        QFETCH(QString, Chosen);
+        QFETCH(bool, Csv);
+        TQtDialogs Real;
+        QString Question;
+        AnswerFileDialog(
+            [&](QFileDialog& Dialog) {
+                Dialog.selectNameFilter(Type);
+                TypeName(Typed)(Dialog);
+            },
+            Question);
+        const TSaveChoice Choice = Real.SaveFile(Form.get(), {});
+        QCOMPARE(Question, QString());
+        QCOMPARE(Q(Choice.Path), Q(Dir->Path(Chosen.toStdString())));
+        QCOMPARE(Choice.Format == TSaveFormat::Csv, Csv);
+    }
+
+    // The replace question names the file that would be written, with the
+    // extension added, not the file the name typed stands for.
+    void theReplaceQuestionNamesTheCsvFileWithItsExtension()
+    {
+        Dir->Write("all", "old listing");
+        Dir->Write("all.csv", "old CSV");
+        TQtDialogs Real;
+        QString Question;
+        AnswerFileDialog(
+            [&](QFileDialog& Dialog) {
+                Dialog.selectNameFilter(QStringLiteral("CSV (*.csv)"));
+                TypeName("all")(Dialog);
+            },
+            Question);
+        QCOMPARE(Real.SaveFile(Form.get(), {}).Path, std::string());
+        QVERIFY2(Question.contains("all.csv"), qPrintable(Question));
+        QCOMPARE(Dir->Read("all.csv"), std::string("old CSV"));
     }
 
     void theWidestFiguresFitTheirPlaces_data()

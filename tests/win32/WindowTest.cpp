@@ -103,7 +103,22 @@ TEST_F(WindowTest, ReadSortFindAndWriteSaveWhatQuentebSortWrites)
     EXPECT_EQ(Folder.Read("saved.txt"), Found);
     Window.ClickLater(BitBtn2);
     Window.SaveAs(Wide(Folder.Path("saved.csv")), 2, false);
-    EXPECT_EQ(Folder.Read("saved.csv"), Expected({"-k", "SoftName", "-a", "--find=高速", "--csv"}));
+    const std::string FoundCsv = Expected({"-k", "SoftName", "-a", "--find=高速", "--csv-spreadsheet"});
+    EXPECT_EQ(Folder.Read("saved.csv"), FoundCsv);
+
+    // A name typed without an extension is kept for a listing and gets
+    // ".csv" for CSV, before the replace question: "all" is not replaced,
+    // and the question comes only once "all.csv" exists.
+    Window.ClickLater(BitBtn2);
+    Window.SaveAs(Wide(Folder.Path("all")), 1, false);
+    EXPECT_EQ(Folder.Read("all"), Found);
+    Window.ClickLater(BitBtn2);
+    Window.SaveAs(Wide(Folder.Path("all")), 2, false);
+    EXPECT_EQ(Folder.Read("all.csv"), FoundCsv);
+    EXPECT_EQ(Folder.Read("all"), Found);
+    Window.ClickLater(BitBtn2);
+    Window.SaveAs(Wide(Folder.Path("all")), 2, true);
+    EXPECT_EQ(Folder.Read("all.csv"), FoundCsv);
 
     // Esc in the search field empties it; Esc elsewhere exits.
     Window.Command(CmdFind);
