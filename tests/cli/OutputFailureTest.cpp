@@ -106,7 +106,7 @@ TEST_F(OutputFailure, RefusedSaveTargetsKeepWhatWasThere)
 
     const TRunResult Loop = RunProgram(QUENTEB_SORT, {"-o", Dir.Path("loop-a"), Listing});
     EXPECT_EQ(Loop.ExitCode, 1);
-    EXPECT_EQ(Loop.Err, "quenteb-sort: " + Dir.Path("loop-a") + ": I/O ｴﾗｰ (40)\n");
+    EXPECT_EQ(Loop.Err, "quenteb-sort: " + Dir.Path("loop-a") + ": ﾘﾝｸがﾙｰﾌﾟしています\n");
     EXPECT_TRUE(fs::is_symlink(Dir.Path("loop-a")));
     EXPECT_TRUE(fs::is_symlink(Dir.Path("loop-b")));
 }
