@@ -34,11 +34,14 @@ std::uint64_t HashOf(std::string_view Text)
 // forms cannot meet.
 std::string PrefixOf(std::string_view TargetName)
 {
-    if (TargetName.size() <= Room) return "." + std::string(TargetName) + std::string(Marker);
+    // Appended piece by piece: "." + std::string makes GCC 12 warn falsely
+    // under -Wrestrict (GCC bug 105329).
+    std::string Prefix(1, '.');
+    if (TargetName.size() <= Room) return Prefix.append(TargetName).append(Marker);
     std::size_t Kept = Room - HashDigits - 1;
     // Not in the middle of a UTF-8 character, which Windows could not convert.
     for (int Back = 0; Back < 3 && (static_cast<unsigned char>(TargetName[Kept]) & 0xC0) == 0x80; ++Back) --Kept;
-    return "." + std::string(TargetName.substr(0, Kept)) + std::string(Marker) + Hexadecimal(HashOf(TargetName), HashDigits) + "-";
+    return Prefix.append(TargetName.substr(0, Kept)).append(Marker).append(Hexadecimal(HashOf(TargetName), HashDigits)).append("-");
 }
 
 } // namespace
