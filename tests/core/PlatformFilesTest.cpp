@@ -121,8 +121,10 @@ TEST(PlatformFiles, AnyNameTheFileSystemTakesCanBeSaved)
 {
     std::string Kanas;  // 255 bytes of UTF-8, which wine stores as they are
     for (int i = 0; i < 85; ++i) Kanas += "ｶ";
+    std::string Shifted(1, 'x');  // cut at another place in a character
+    Shifted.append(Kanas, 3);
     for (const std::string& Name : {std::string(233, 'n'), std::string(234, 'n'), std::string(240, 'n'), std::string(255, 'n'),
-                                    Kanas, "x" + Kanas.substr(3)}) {
+                                    Kanas, Shifted}) {
         TTempDir Dir;
         const auto Library = LibraryOf({EntryLine(1, "A", 10, 1)});
         Save(Library->LibList, Dir.Path(Name));
@@ -154,7 +156,7 @@ TEST(PlatformFiles, DeviceNamesAreRefusedAsDevices)
     }
     EXPECT_EQ(Dir.EntryCount(), 0u);
     // Names that only start like a device's are files.
-    for (const std::string& Name : {"com10.txt", "lpt.txt", "console.txt", "nul-list.txt", "auxiliary", "CONOUT"}) {
+    for (const char* Name : {"com10.txt", "lpt.txt", "console.txt", "nul-list.txt", "auxiliary", "CONOUT"}) {
         Save(Library->LibList, Dir.Path(Name));
         EXPECT_EQ(Dir.Read(Name), Crlf({EntryLine(1, "A", 10, 1)})) << Name;
     }
