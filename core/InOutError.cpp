@@ -1,6 +1,15 @@
 #include "InOutError.h"
 
+#include <string_view>
 #include <utility>
+
+namespace {
+
+// A file written over in place: what went wrong, then where the content is.
+constexpr std::string_view NotRewritten = "ﾌｧｲﾙを最後まで書き換えられませんでした";
+constexpr std::string_view KeptHere = "。新しい内容はすべてこのﾌｧｲﾙにあります";
+
+} // namespace
 
 std::string InOutMessage(TInOutCode Code, int SystemCode)
 {
@@ -13,12 +22,27 @@ std::string InOutMessage(TInOutCode Code, int SystemCode)
     case TInOutCode::IsAFolder: return "ﾌｧｲﾙではなくﾌｫﾙﾀﾞです";
     case TInOutCode::NotARegularFile: return "通常のﾌｧｲﾙではありません";
     case TInOutCode::FolderNotWritable: return "ﾌｫﾙﾀﾞに書き込めないため、ﾌｧｲﾙを置き換えられません";
+    case TInOutCode::LinkLoop: return "ﾘﾝｸがﾙｰﾌﾟしています";
+    case TInOutCode::UntrustedLink: return "共有ﾌｫﾙﾀﾞにある他のﾕｰｻﾞｰのﾘﾝｸはたどれません";
+    case TInOutCode::DeviceName: return "ﾃﾞﾊﾞｲｽの名前なので、ﾌｧｲﾙとして保存できません";
+    case TInOutCode::NewContentKept: return std::string(NotRewritten) + std::string(KeptHere);
     case TInOutCode::Other: break;
     }
     return "I/O ｴﾗｰ (" + std::to_string(SystemCode) + ")";
 }
 
 EInOutError::EInOutError(TInOutCode Code, int SystemCode, std::string Path)
-    : std::runtime_error(InOutMessage(Code, SystemCode)), ErrorCode(Code), RawCode(SystemCode), FilePath(std::move(Path))
+    : EInOutError(Code, SystemCode, std::move(Path), InOutMessage(Code, SystemCode))
 {
+}
+
+EInOutError::EInOutError(TInOutCode Code, int SystemCode, std::string Path, const std::string& Message)
+    : std::runtime_error(Message), ErrorCode(Code), RawCode(SystemCode), FilePath(std::move(Path))
+{
+}
+
+EInOutError EInOutError::NewContentKeptIn(std::string KeptPath, const EInOutError& Cause)
+{
+    return EInOutError(TInOutCode::NewContentKept, Cause.SystemCode(), std::move(KeptPath),
+                       std::string(NotRewritten) + " (" + Cause.what() + ")" + std::string(KeptHere));
 }

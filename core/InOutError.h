@@ -14,6 +14,10 @@ enum class TInOutCode {
     IsAFolder,
     NotARegularFile,
     FolderNotWritable,  // the path is the folder
+    LinkLoop,
+    UntrustedLink,      // the path is the link
+    DeviceName,         // a name Windows keeps for a device (CON, NUL, ...)
+    NewContentKept,     // the path is the file that holds what was to be saved
     Other,
 };
 
@@ -26,12 +30,17 @@ public:
 
     // From a failed system call's code; how codes map is the platform's.
     static EInOutError FromSystem(int SystemCode, std::string Path);
+    // A file written over in place that may now be incomplete: the error
+    // names the file that holds the whole new content and says why.
+    static EInOutError NewContentKeptIn(std::string KeptPath, const EInOutError& Cause);
 
     TInOutCode Code() const { return ErrorCode; }
     int SystemCode() const { return RawCode; }
     const std::string& Path() const { return FilePath; }
 
 private:
+    EInOutError(TInOutCode Code, int SystemCode, std::string Path, const std::string& Message);
+
     TInOutCode ErrorCode;
     int RawCode;
     std::string FilePath;

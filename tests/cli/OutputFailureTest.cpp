@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <pwd.h>
 #include <string>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -106,7 +108,7 @@ TEST_F(OutputFailure, RefusedSaveTargetsKeepWhatWasThere)
 
     const TRunResult Loop = RunProgram(QUENTEB_SORT, {"-o", Dir.Path("loop-a"), Listing});
     EXPECT_EQ(Loop.ExitCode, 1);
-    EXPECT_EQ(Loop.Err, "quenteb-sort: " + Dir.Path("loop-a") + ": I/O ｴﾗｰ (40)\n");
+    EXPECT_EQ(Loop.Err, "quenteb-sort: " + Dir.Path("loop-a") + ": ﾘﾝｸがﾙｰﾌﾟしています\n");
     EXPECT_TRUE(fs::is_symlink(Dir.Path("loop-a")));
     EXPECT_TRUE(fs::is_symlink(Dir.Path("loop-b")));
 }
@@ -148,6 +150,68 @@ TEST_F(OutputFailure, RootKeepsRootsRightsOverAReadOnlyFile)
     ::chmod(ReadOnly.c_str(), 0444);
     EXPECT_EQ(RunProgram(QUENTEB_SORT, {"-o", ReadOnly, Listing}).ExitCode, 0);
     EXPECT_EQ(Dir.Read("read-only.txt"), Sorted);
+}
+
+// A shared folder on a file system with room for the new listing once but
+// not twice: the temporary file fits, writing it over daemon's file does
+// not.
+TEST_F(OutputFailure, AFailedWriteInPlaceNamesTheFileThatHoldsTheWholeNewContent)
+{
+    if (::getuid() != 0) GTEST_SKIP() << "needs another user's file and a mount";
+    std::vector<std::string> Lines;
+    while (Crlf(Lines).size() < 40'000) Lines.push_back(EntryLine(static_cast<int>(Lines.size()), "ID", 1, 1));
+    const std::string Input = Dir.Write("input.txt", Crlf(Lines));
+    ::chmod(Dir.Path("").c_str(), 0755);
+    ::chmod(Input.c_str(), 0644);
+    const std::string Expected = RunProgram(QUENTEB_SORT, {Input}).Out;
+    const std::string Small = Dir.Path("small");
+    fs::create_directory(Small);
+    if (::mount("tmpfs", Small.c_str(), "tmpfs", 0, "size=64k,mode=0777") != 0) GTEST_SKIP() << "cannot mount a small file system here";
+    const std::string Target = Small + "/bob.txt";
+    std::ofstream(Target) << "old\r\n";
+    const uid_t Daemon = ::getpwnam("daemon")->pw_uid;
+    ::chown(Target.c_str(), Daemon, Daemon);
+    ::chmod(Target.c_str(), 0666);
+    TRunSetup AsNobody;
+    AsNobody.User = ::getpwnam("nobody")->pw_uid;
+
+    const TRunResult Run = RunProgram(QUENTEB_SORT, {"-o", Target, Input}, AsNobody);
+    std::vector<std::string> Others;
+    for (const auto& Entry : fs::directory_iterator(Small))
+        if (Entry.path().filename() != "bob.txt") Others.push_back(Entry.path().string());
+    struct stat Info {};
+    ::stat(Target.c_str(), &Info);
+    // A later save must not take it for a leftover of a killed one.
+    if (Others.size() == 1) {
+        const timespec LongAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        ::utimensat(AT_FDCWD, Others[0].c_str(), LongAgo, 0);
+        RunProgram(QUENTEB_SORT, {"-o", Target, NullDevice}, AsNobody);
+    }
+    const std::string Kept = Others.size() == 1 ? TTempDir::ReadFile(Others[0]) : "";
+    ::umount2(Small.c_str(), MNT_DETACH);
+
+    EXPECT_EQ(Run.ExitCode, 1);
+    ASSERT_EQ(Others.size(), 1u);
+    EXPECT_EQ(Run.Err, "quenteb-sort: " + Others[0] +
+                           ": ﾌｧｲﾙを最後まで書き換えられませんでした (ﾃﾞｨｽｸがいっぱいです)。新しい内容はすべてこのﾌｧｲﾙにあります\n");
+    EXPECT_EQ(Kept, Expected);
+    EXPECT_EQ(Info.st_uid, Daemon);
+}
+
+TEST_F(OutputFailure, ALinkPlantedInASharedFolderIsRefusedNamingIt)
+{
+    if (::getuid() != 0) GTEST_SKIP() << "needs a link of another user";
+    const std::string Secret = Dir.Write("secret.txt", "root's");
+    ::chmod(Secret.c_str(), 0600);
+    fs::create_directory(Dir.Path("sticky"));
+    ::chmod(Dir.Path("sticky").c_str(), 01777);
+    const std::string Link = Dir.Path("sticky/out.txt");
+    fs::create_symlink(Secret, Link);
+    ASSERT_EQ(::lchown(Link.c_str(), ::getpwnam("nobody")->pw_uid, static_cast<gid_t>(-1)), 0);
+    const TRunResult Run = RunProgram(QUENTEB_SORT, {"-o", Link, Listing});
+    EXPECT_EQ(Run.ExitCode, 1);
+    EXPECT_EQ(Run.Err, "quenteb-sort: " + Link + ": 共有ﾌｫﾙﾀﾞにある他のﾕｰｻﾞｰのﾘﾝｸはたどれません\n");
+    EXPECT_EQ(Dir.Read("secret.txt"), "root's");
 }
 
 } // namespace

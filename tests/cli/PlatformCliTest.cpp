@@ -59,4 +59,15 @@ TEST(PlatformCli, AFailedWriteToStandardOutputIsExitOne)
     EXPECT_EQ(Run.Err.rfind("quenteb-sort: standard output: ", 0), 0u) << Run.Err;
 }
 
+#ifdef _WIN32
+TEST(PlatformCli, ADeviceNameIsRefusedSayingSo)
+{
+    TTempDir Dir;
+    const std::string Path = Dir.Write("list.txt", Crlf(Entries));
+    const TRunResult Run = Sort({"-o", Dir.Path("nul.txt"), Path});
+    EXPECT_EQ(Run.ExitCode, 1);
+    EXPECT_EQ(Run.Err, "quenteb-sort: " + Dir.Path("nul.txt") + ": ﾃﾞﾊﾞｲｽの名前なので、ﾌｧｲﾙとして保存できません\n");
+}
+#endif
+
 } // namespace

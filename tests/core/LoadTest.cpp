@@ -165,7 +165,7 @@ TEST(InOutError, NamesTheCodeAndKeepsTheErrnoBesideIt)
         {EFBIG, TInOutCode::DiskFull, "ﾃﾞｨｽｸがいっぱいです"},
         // errno 5 is EIO, not the access denied that the code 5 stands for.
         {EIO, TInOutCode::Other, "I/O ｴﾗｰ (5)"},
-        {ELOOP, TInOutCode::Other, "I/O ｴﾗｰ (40)"},
+        {ELOOP, TInOutCode::LinkLoop, "ﾘﾝｸがﾙｰﾌﾟしています"},
     };
     for (const auto& Case : Cases) {
         const EInOutError Error = EInOutError::FromSystem(Case.Errno, "p");

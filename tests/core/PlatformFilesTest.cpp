@@ -115,4 +115,52 @@ TEST(PlatformFiles, SizesAndPositionsReachPastFourGibibytes)
     EXPECT_EQ(ReadPosition(File, Path), TailStart + Tail.size());
 }
 
+// The temporary file's name is shortened to fit as the target's does, the
+// same way on both platforms.
+TEST(PlatformFiles, AnyNameTheFileSystemTakesCanBeSaved)
+{
+    std::string Kanas;  // 255 bytes of UTF-8, which wine stores as they are
+    for (int i = 0; i < 85; ++i) Kanas += "ｶ";
+    std::string Shifted(1, 'x');  // cut at another place in a character
+    Shifted.append(Kanas, 3);
+    for (const std::string& Name : {std::string(233, 'n'), std::string(234, 'n'), std::string(240, 'n'), std::string(255, 'n'),
+                                    Kanas, Shifted}) {
+        TTempDir Dir;
+        const auto Library = LibraryOf({EntryLine(1, "A", 10, 1)});
+        Save(Library->LibList, Dir.Path(Name));
+        EXPECT_EQ(Dir.Read(Name), Crlf({EntryLine(1, "A", 10, 1)})) << Name.size();
+        Save(Library->LibList, Dir.Path(Name));
+        EXPECT_EQ(Dir.EntryCount(), 1u) << Name.size();
+    }
+}
+
+#ifdef _WIN32
+// A file cannot take a device's name; saving there would reach the device
+// or fail with a code that says nothing.
+TEST(PlatformFiles, DeviceNamesAreRefusedAsDevices)
+{
+    TTempDir Dir;
+    const auto Library = LibraryOf({EntryLine(1, "A", 10, 1)});
+    for (const std::string& Path :
+         {Dir.Path("nul.txt"), Dir.Path("con"), Dir.Path("Aux.tar.gz"), Dir.Path("PRN "), Dir.Path("com1"), Dir.Path("COM9.txt"),
+          Dir.Path("lpt1.txt"), Dir.Path("LPT5"), Dir.Path("conin$"), Dir.Path("CONOUT$.txt"), std::string("CONOUT$"),
+          std::string("lpt1.txt"), std::string("NUL")}) {
+        try {
+            Save(Library->LibList, Path);
+            ADD_FAILURE() << "saved " << Path;
+        } catch (const EInOutError& Error) {
+            EXPECT_EQ(Error.Code(), TInOutCode::DeviceName) << Path;
+            EXPECT_EQ(Error.Path(), Path);
+            EXPECT_STREQ(Error.what(), "ﾃﾞﾊﾞｲｽの名前なので、ﾌｧｲﾙとして保存できません") << Path;
+        }
+    }
+    EXPECT_EQ(Dir.EntryCount(), 0u);
+    // Names that only start like a device's are files.
+    for (const char* Name : {"com10.txt", "lpt.txt", "console.txt", "nul-list.txt", "auxiliary", "CONOUT"}) {
+        Save(Library->LibList, Dir.Path(Name));
+        EXPECT_EQ(Dir.Read(Name), Crlf({EntryLine(1, "A", 10, 1)})) << Name;
+    }
+}
+#endif
+
 } // namespace

@@ -52,16 +52,11 @@ void CopyAttributes(const std::string& OldPath, int NewFd)
 
 } // namespace
 
+bool KeepOwner(const struct stat& Old, int NewFd) { return ::fchown(NewFd, Old.st_uid, Old.st_gid) == 0; }
+
 void CopyMetadata(const std::string& OldPath, const struct stat& Old, int NewFd, const std::string& ErrorName)
 {
     CopyAttributes(OldPath, NewFd);
-    // Only root can give a file to another user; anyone may keep a group
-    // they belong to. Either way the file is saved.
-    const bool OwnerKept = Old.st_uid == ::geteuid() || ::fchown(NewFd, Old.st_uid, static_cast<gid_t>(-1)) == 0;
-    const bool GroupKept = ::fchown(NewFd, static_cast<uid_t>(-1), Old.st_gid) == 0;
     // After fchown, which clears set-ID bits.
-    mode_t Mode = Old.st_mode & 07777;
-    if (!OwnerKept) Mode &= ~S_ISUID;
-    if (!GroupKept) Mode &= ~S_ISGID;
-    if (::fchmod(NewFd, Mode) != 0) throw EInOutError::FromSystem(errno, ErrorName);
+    if (::fchmod(NewFd, Old.st_mode & 07777) != 0) throw EInOutError::FromSystem(errno, ErrorName);
 }

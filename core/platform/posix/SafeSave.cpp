@@ -64,6 +64,20 @@ struct TTarget {
     std::optional<TDescriptorPath> Descriptor;  // or the descriptor it names
 };
 
+// Refuses a link that the kernel would not follow either (the rule of
+// fs.protected_symlinks, whatever it is set to): one in a sticky folder
+// that anyone may write to, owned neither by the saver nor by the folder's
+// owner. Such a link may have been planted to make the saver write where
+// its planter may not.
+void CheckLinkMayBeFollowed(const std::string& Link, const struct stat& LinkInfo)
+{
+    if (LinkInfo.st_uid == ::geteuid()) return;
+    struct stat Folder;
+    if (::stat(FolderOf(Link).c_str(), &Folder) != 0) throw EInOutError::FromSystem(errno, Link);
+    if ((Folder.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH) || Folder.st_uid == LinkInfo.st_uid) return;
+    throw EInOutError(TInOutCode::UntrustedLink, EACCES, Link);
+}
+
 // Follows the chain of symbolic links, so that saving through a link
 // replaces the linked file and keeps the link.
 TTarget Resolve(const std::string& UserPath)
@@ -73,6 +87,7 @@ TTarget Resolve(const std::string& UserPath)
         if (auto Descriptor = DescriptorNamedBy(Path)) return {Path, Descriptor};
         struct stat Info;
         if (::lstat(Path.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode)) return {Path, std::nullopt};
+        CheckLinkMayBeFollowed(Path, Info);
         char Target[PATH_MAX];
         const ssize_t Length = ::readlink(Path.c_str(), Target, sizeof Target - 1);
         if (Length <= 0) return {Path, std::nullopt};
@@ -126,7 +141,9 @@ mode_t NewFileMode()
 
 // Writes a temporary file and renames it over the target. A target with
 // other hard links loses them to the new file: a save that never leaves a
-// half-written listing is worth more than keeping the links.
+// half-written listing is worth more than keeping the links. A target
+// whose owner or group the saver cannot give the new file is written over
+// in place instead: handed to the saver, it would lock its owner out.
 void ReplaceFile(const std::string& UserPath, const std::string& Target, const struct stat* Existing,
                  const TContentWriter& Write)
 {
@@ -142,6 +159,10 @@ void ReplaceFile(const std::string& UserPath, const std::string& Target, const s
     }
     WriteTo(Temporary->File(), Write, UserPath);
     const int Fd = static_cast<int>(Temporary->File().Native());
+    if (Existing && !KeepOwner(*Existing, Fd)) {
+        Temporary->CopyOver(Target);
+        return;
+    }
     if (Existing) CopyMetadata(Target, *Existing, Fd, UserPath);
     else if (::fchmod(Fd, NewFileMode()) != 0) throw EInOutError::FromSystem(errno, UserPath);
     Temporary->Close();

@@ -21,6 +21,7 @@ TInOutCode CodeOfErrno(int Errno)
     case ENOSPC:
     case EFBIG:
     case EDQUOT: return TInOutCode::DiskFull;
+    case ELOOP: return TInOutCode::LinkLoop;
     default: return TInOutCode::Other;
     }
 }

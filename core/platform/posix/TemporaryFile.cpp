@@ -1,11 +1,14 @@
 #include "TemporaryFile.h"
 
+#include "Files.h"
 #include "InOutError.h"
+#include "TemporaryName.h"
 
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -15,11 +18,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
-constexpr std::string_view Marker = ".quenteb-";
-constexpr std::string_view RandomPart = "XXXXXX";
 constexpr std::array<int, 3> EndingSignals{SIGINT, SIGTERM, SIGHUP};
 
 // What the signal handler removes: a fixed buffer, since a handler may
@@ -81,30 +83,45 @@ std::string FolderPart(const std::string& Target)
     return Slash == std::string::npos ? std::string() : Target.substr(0, Slash + 1);
 }
 
-} // namespace
-
-std::string TemporaryPrefix(const std::string& Target)
+// Renames without replacing what may already have the new name; where the
+// file system cannot, a hard link does the same.
+bool RenameWithoutReplacing(const std::string& From, const std::string& To)
 {
-    const std::string Folder = FolderPart(Target);
-    std::string Name = Target.substr(Folder.size());
-    // The temporary name must fit the file system's limit as the target's does.
-    const std::size_t Room = NAME_MAX - 1 - Marker.size() - RandomPart.size();
-    if (Name.size() > Room) Name.resize(Room);
-    return Folder + "." + Name + std::string(Marker);
+    if (::renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, To.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    return ::link(From.c_str(), To.c_str()) == 0 && ::unlink(From.c_str()) == 0;
 }
+
+// Copies From's whole content over the start of To and cuts To there.
+void CopyContent(const TFileHandle& From, const std::string& To, const std::string& ErrorName)
+{
+    const int Fd = ::open(To.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (Fd < 0) throw EInOutError::FromSystem(errno, ErrorName);
+    TFileHandle Out(Fd, true);
+    SeekTo(From, 0, ErrorName);
+    std::vector<char> Buffer(1 << 16);
+    off_t Size = 0;
+    while (const std::size_t Got = ReadSome(From, Buffer.data(), Buffer.size(), ErrorName)) {
+        TPiece Piece{Buffer.data(), Got};
+        WritePieces(Out, &Piece, 1, ErrorName);
+        Size += static_cast<off_t>(Got);
+    }
+    if (::ftruncate(Fd, Size) != 0 || ::fsync(Fd) != 0) throw EInOutError::FromSystem(errno, ErrorName);
+    Out.Close(ErrorName);
+}
+
+} // namespace
 
 void RemoveStaleTemporaries(const std::string& Target)
 {
-    const std::string Prefix = TemporaryPrefix(Target);
     const std::string Folder = FolderPart(Target);
-    const std::string NamePrefix = Prefix.substr(Folder.size());
+    const std::string TargetName = Target.substr(Folder.size());
     DIR* Listing = ::opendir(Folder.empty() ? "." : Folder.c_str());
     if (!Listing) return;
     const std::time_t Now = std::time(nullptr);
     while (const dirent* Entry = ::readdir(Listing)) {
-        const std::string_view Name = Entry->d_name;
-        if (Name.size() != NamePrefix.size() + RandomPart.size() || !Name.starts_with(NamePrefix)) continue;
-        const std::string Path = Folder + std::string(Name);
+        if (!IsTemporaryNameOf(TargetName, Entry->d_name)) continue;
+        const std::string Path = Folder + Entry->d_name;
         struct stat Info;
         if (::lstat(Path.c_str(), &Info) == 0 && S_ISREG(Info.st_mode) && Info.st_uid == ::geteuid() &&
             Now - Info.st_mtime >= 60)
@@ -115,14 +132,21 @@ void RemoveStaleTemporaries(const std::string& Target)
 
 TTemporaryFile::TTemporaryFile(const std::string& Target, std::string Name) : ErrorName(std::move(Name))
 {
-    std::string Pattern = TemporaryPrefix(Target) + std::string(RandomPart);
-    if (Pattern.size() >= sizeof PendingPath) throw EInOutError::FromSystem(ENAMETOOLONG, ErrorName);
     if (Pending) throw std::logic_error("one temporary file at a time");
+    const std::string Folder = FolderPart(Target);
+    const std::string TargetName = Target.substr(Folder.size());
     const TSignalsBlocked Blocked;
-    const int Fd = ::mkostemp(Pattern.data(), O_CLOEXEC);
-    if (Fd < 0) throw EInOutError::FromSystem(errno, ErrorName);
-    Handle = TFileHandle(Fd, true);
-    FilePath = Pattern;
+    for (int Attempt = 0;; ++Attempt) {
+        std::string Candidate = Folder + TemporaryName(TargetName);
+        if (Candidate.size() >= sizeof PendingPath) throw EInOutError::FromSystem(ENAMETOOLONG, ErrorName);
+        const int Fd = ::open(Candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (Fd >= 0) {
+            Handle = TFileHandle(Fd, true);
+            FilePath = std::move(Candidate);
+            break;
+        }
+        if (errno != EEXIST || Attempt == 100) throw EInOutError::FromSystem(errno, ErrorName);
+    }
     std::memcpy(PendingPath, FilePath.c_str(), FilePath.size() + 1);
     Pending = 1;
     CatchEndingSignals();
@@ -148,4 +172,22 @@ void TTemporaryFile::RenameTo(const std::string& Target)
     const TSignalsBlocked Blocked;
     if (::rename(FilePath.c_str(), Target.c_str()) != 0) throw EInOutError::FromSystem(errno, ErrorName);
     Pending = 0;
+}
+
+void TTemporaryFile::CopyOver(const std::string& Target)
+{
+    if (::fsync(static_cast<int>(Handle.Native())) != 0) throw EInOutError::FromSystem(errno, ErrorName);
+    const TSignalsBlocked Blocked;
+    const std::string Folder = FolderPart(FilePath);
+    const std::string Kept = Folder + KeptName(std::string_view(FilePath).substr(Folder.size()));
+    if (!RenameWithoutReplacing(FilePath, Kept)) throw EInOutError::FromSystem(errno, ErrorName);
+    FilePath = Kept;
+    Pending = 0;
+    try {
+        CopyContent(Handle, Target, ErrorName);
+    } catch (const EInOutError& Error) {
+        throw EInOutError::NewContentKeptIn(FilePath, Error);
+    }
+    ::unlink(FilePath.c_str());
+    Handle = TFileHandle();
 }

@@ -1,11 +1,9 @@
 #include "SafeSave.h"
 
 #include "InOutError.h"
+#include "TemporaryName.h"
 #include "Utf16.h"
 #include "WindowsFile.h"
-
-#include <atomic>
-#include <optional>
 
 namespace {
 
@@ -16,20 +14,23 @@ void WriteTo(const TFileHandle& File, const TContentWriter& Write, const std::st
     Writer.Flush();
 }
 
-// Devices (\\.\NAME, CON, NUL) cannot be replaced by renaming; they are
-// written directly.
-bool IsDevice(const std::string& Path)
-{
-    if (Path.starts_with("\\\\.\\")) return true;
-    std::string Name = Path.substr(0, Path.find('.'));
-    for (char& c : Name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    return Name == "CON" || Name == "NUL" || Name == "PRN" || Name == "AUX";
-}
-
 std::string FolderPart(const std::string& Path)
 {
-    const std::size_t Slash = Path.find_last_of("\\/");
+    const std::size_t Slash = Path.find_last_of("\\/:");
     return Slash == std::string::npos ? std::string() : Path.substr(0, Slash + 1);
+}
+
+// The names Windows keeps for devices, in any folder and with any
+// extension: "dir\\nul.txt" is NUL, which no file can replace.
+bool IsDeviceName(const std::string& Path)
+{
+    std::string Name = Path.substr(FolderPart(Path).size());
+    Name = Name.substr(0, Name.find('.'));
+    Name.erase(Name.find_last_not_of(' ') + 1);
+    for (char& c : Name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    if (Name == "CON" || Name == "NUL" || Name == "PRN" || Name == "AUX" || Name == "CONIN$" || Name == "CONOUT$")
+        return true;
+    return Name.size() == 4 && (Name.starts_with("COM") || Name.starts_with("LPT")) && Name[3] >= '1' && Name[3] <= '9';
 }
 
 // The temporary file beside the target, removed unless it replaced it.
@@ -37,12 +38,9 @@ class TTemporaryFile {
 public:
     TTemporaryFile(const std::string& Target, const std::string& ErrorName)
     {
-        static std::atomic<unsigned> Serial{0};
         const std::string Folder = FolderPart(Target);
-        const std::string Prefix = Folder + "." + Target.substr(Folder.size()) + ".quenteb-";
         for (int Attempt = 0;; ++Attempt) {
-            const unsigned Number = (::GetCurrentProcessId() * 7919u + ::GetTickCount() + Serial++) % 1000000u;
-            Path = Prefix + std::to_string(1000000u + Number).substr(1);
+            Path = Folder + TemporaryName(Target.substr(Folder.size()));
             const HANDLE Opened = ::CreateFileW(Utf16(Path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                                 FILE_ATTRIBUTE_HIDDEN, nullptr);
             if (Opened != INVALID_HANDLE_VALUE) {
@@ -97,11 +95,14 @@ private:
 
 void SaveSafely(const std::string& Path, const TContentWriter& Write)
 {
-    if (IsDevice(Path)) {
+    // A device named in full (\\.\NAME) is what the user means: it is
+    // written to. A file cannot be saved under a device's short name.
+    if (Path.starts_with("\\\\.\\")) {
         const TFileHandle Device = CreateFileUtf8(Path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING, 0);
         WriteTo(Device, Write, Path);
         return;
     }
+    if (IsDeviceName(Path)) throw EInOutError(TInOutCode::DeviceName, 0, Path);
     const DWORD Attributes = ::GetFileAttributesW(Utf16(Path).c_str());
     const bool Exists = Attributes != INVALID_FILE_ATTRIBUTES;
     if (Exists && (Attributes & FILE_ATTRIBUTE_DIRECTORY)) throw EInOutError(TInOutCode::IsAFolder, ERROR_DIRECTORY, Path);

@@ -21,6 +21,7 @@ TInOutCode CodeOfWindowsError(int Code)
     case ERROR_LOCK_VIOLATION: return TInOutCode::AccessDenied;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL: return TInOutCode::DiskFull;
+    case ERROR_CANT_RESOLVE_FILENAME: return TInOutCode::LinkLoop;
     default: return TInOutCode::Other;
     }
 }
