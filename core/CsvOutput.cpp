@@ -1,5 +1,6 @@
 #include "CsvOutput.h"
 
+#include "ColumnText.h"
 #include "Encoding.h"
 #include "ShiftJisText.h"
 #include "UnpaddedFileName.h"
@@ -16,9 +17,8 @@ bool ReadAsFormula(std::string_view Text)
     return !Text.empty() && std::string_view("=+-@\t\r").find(Text.front()) != std::string_view::npos;
 }
 
-void AppendText(std::string& Row, std::string_view Field, const TCsvForm& Form)
+void AppendText(std::string& Row, std::string Text, const TCsvForm& Form)
 {
-    std::string Text = DecodeShiftJis(Field, TControlCharacters::Replace);
     Text.erase(Text.find_last_not_of(' ') + 1);
     if (!Form.Exact && ReadAsFormula(Text)) Text.insert(0, 1, '\'');
     if (Text.find_first_of(",\"\r\n") == std::string::npos) {
@@ -44,15 +44,17 @@ void WriteCsv(const TLibList& LibList, TBlockWriter& Writer, const TCsvForm& For
     std::string Row;  // one buffer for every row
     for (const TLibRecord* Record : LibList) {
         Row = std::to_string(Record->No) + ',';
-        AppendText(Row, Record->ID(), Form);
+        // Text as the file held it, controls that could steer a terminal shown as U+FFFD.
+        const auto Text = [&](TColumn Column) { return ColumnText(*Record, Column, TControlCharacters::Replace); };
+        AppendText(Row, Text(IdColumn), Form);
         Row += ',';
-        AppendText(Row, Record->Date(), Form);
+        AppendText(Row, Text(DateColumn), Form);
         Row += ',' + std::to_string(Record->Byte) + ',' + std::to_string(Record->Ref) + ',';
-        AppendText(Row, Record->T(), Form);
+        AppendText(Row, Text(TypeColumn), Form);
         Row += ',';
-        AppendText(Row, UnpaddedFileName(Record->FileName()), Form);
+        AppendText(Row, UnpaddedFileName(Text(FileNameColumn)), Form);
         Row += ',';
-        AppendText(Row, Record->SoftName(), Form);
+        AppendText(Row, Text(SoftNameColumn), Form);
         Row += LineEnd;
         Writer.Copy(Row);
     }

@@ -21,7 +21,10 @@ struct TColumn {
     std::size_t Last;
 };
 inline constexpr TColumn IdColumn{7, 14};
+inline constexpr TColumn DateColumn{16, 23};
+inline constexpr TColumn TypeColumn{38, 38};
 inline constexpr TColumn FileNameColumn{40, 51};
+inline constexpr TColumn SoftNameColumn{53, 82};
 // The title, which runs past the SoftName column to the end of the line.
 inline constexpr TColumn TitleColumn{53, LineCapacity};
 
@@ -45,10 +48,10 @@ struct TLibRecord {
     std::string_view Kept() const { return AsRead ? std::string_view(AsRead, AsReadLength) : Line.View(); }
 
     std::string_view ID() const { return Column(IdColumn); }
-    std::string_view Date() const { return Column({16, 23}); }
-    std::string_view T() const { return Column({38, 38}); }
+    std::string_view Date() const { return Column(DateColumn); }
+    std::string_view T() const { return Column(TypeColumn); }
     std::string_view FileName() const { return Column(FileNameColumn); }
-    std::string_view SoftName() const { return Column({53, 82}); }
+    std::string_view SoftName() const { return Column(SoftNameColumn); }
     std::string_view Title() const { return Column(TitleColumn); }
 
 private:

@@ -1,42 +1,17 @@
 #include "Search.h"
 
+#include "ColumnText.h"
 #include "SearchFold.h"
 #include "UnpaddedFileName.h"
 #include "Utf8.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <utility>
 
 namespace {
 
 constexpr std::string_view IdeographicSpace = "\xE3\x80\x80";
-
-// The searched fields of an entry read from UTF-8 or EUC-JP, in UTF-8 as
-// the file held them: each the bytes read for its Shift-JIS columns.
-std::array<std::string, 3> FieldsAsRead(const TLibRecord& Record)
-{
-    const std::string_view Line = Record.Kept();
-    // The columns before the title are nearly always ASCII, whose offsets
-    // are the same in every encoding; past them the line is converted.
-    const std::size_t Ascii = static_cast<std::size_t>(
-        std::find_if(Line.begin(), Line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) - Line.begin());
-    TToShiftJis Converter(Record.Encoding);
-    const auto At = [&](std::size_t ShiftJisBytes) {
-        if (ShiftJisBytes <= Ascii) return ShiftJisBytes;
-        Converter.Convert(Line, ShiftJisBytes);
-        return Converter.Consumed();
-    };
-    const auto Field = [&](std::size_t Begin, std::size_t End) {
-        std::string Text;
-        AppendConverted(Text, Line.substr(Begin, End - Begin), Record.Encoding, TEncoding::Utf8);
-        return Text;
-    };
-    return {Field(At(IdColumn.First - 1), At(IdColumn.Last)),
-            UnpaddedFileName(Field(At(FileNameColumn.First - 1), At(FileNameColumn.Last))),
-            Field(At(TitleColumn.First - 1), Line.size())};
-}
 
 // The words that count: the longer first, none that an earlier one holds.
 void KeepTellingWords(std::vector<std::string>& Words)
@@ -91,8 +66,9 @@ TSearchIndex::TSearchIndex(const TLibList& Entries)
             const std::string_view Fields[] = {Record->ID(), FileName, Record->Title()};
             for (int i = 0; i < 3; ++i) Add(i, Fields[i]);
         } else {
-            const std::array<std::string, 3> Fields = FieldsAsRead(*Record);
-            for (int i = 0; i < 3; ++i) Add(i, Fields[i]);
+            Add(0, ColumnText(*Record, IdColumn));
+            Add(1, UnpaddedFileName(ColumnText(*Record, FileNameColumn)));
+            Add(2, ColumnText(*Record, TitleColumn));
         }
         this->Entries.emplace(Record, Entry);
     }

@@ -2,6 +2,7 @@
 #include "EntryLine.h"
 #include "Files.h"
 #include "LibraryOf.h"
+#include "Library.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,42 @@ TEST(CsvOutput, NumbersStayNumbers)
     // numbers, not formulas, and take no quote.
     const std::string Hex = Overwritten(EntryLine(-1, "ID", 0, -999), 24, "    $FF");
     EXPECT_EQ(CsvOf({Hex}, {}), Header + "\n-1,ID,91/04/12,255,-999,B,FILE.LZH,title\n");
+}
+
+} // namespace
+
+namespace {
+
+// The rows of the CSV of listing files read as their encodings say.
+std::string CsvOfFiles(const std::vector<std::string>& Paths)
+{
+    const TLoadResult Loaded = LoadLibrary(Paths, ParseRecord, TOpenRule::RegularFilesOnly);
+    TTempDir Dir;
+    const std::string Path = Dir.Path("out.csv");
+    {
+        TFileHandle File = CreateForWriting(Path);
+        TBlockWriter Writer(File, Path);
+        WriteCsv(Loaded.Library->LibList, Writer, {});
+        File.Close(Path);
+    }
+    const std::string Csv = Dir.Read("out.csv");
+    return Csv.substr(Csv.find('\n') + 1);
+}
+
+TEST(CsvOutput, TextIsWhatTheFileHoldsAndACharacterAColumnCutsStaysWhole)
+{
+    TTempDir Dir;
+    // A UTF-8 title with characters Shift-JIS lacks or holds as others.
+    EXPECT_EQ(CsvOfFiles({Dir.Write("utf8.txt", Crlf({EntryLine(1, "ÉTÉ", 10, 1, "CAFÉ.LZH", "café ¥500 〜 ‾")}))}),
+              "1,ÉTÉ,91/04/12,10,1,B,CAFÉ.LZH,café ¥500 〜 ‾\n");
+    // "日" at bytes 82-83 ends past the SoftName column: it is left out, in
+    // Shift-JIS as in UTF-8, rather than shown as half a character (U+FFFD).
+    const std::string Title = std::string(29, 'x') + "日本";
+    const std::string Row = "1,ID,91/04/12,10,1,B,FILE.LZH," + std::string(29, 'x') + "\n";
+    EXPECT_EQ(CsvOfFiles({Dir.Write("sjis.txt", Crlf({EntryLine(1, "ID", 10, 1, "FILE.LZH", "\x93\xFA\x96\x7B")}))}),
+              "1,ID,91/04/12,10,1,B,FILE.LZH,日本\n");
+    EXPECT_EQ(CsvOfFiles({Dir.Write("cut.txt", Crlf({EntryLine(1, "ID", 10, 1, "FILE.LZH", std::string(29, 'x') + "\x93\xFA\x96\x7B")}))}), Row);
+    EXPECT_EQ(CsvOfFiles({Dir.Write("cut8.txt", Crlf({EntryLine(1, "ID", 10, 1, "FILE.LZH", Title)}))}), Row);
 }
 
 } // namespace
