@@ -28,17 +28,20 @@ open_with='HKLM\Software\Classes\.txt\OpenWithList\quenteb.exe'
 locales=$(mktemp -d)
 trap 'rm -rf "$locales"' EXIT
 localedef -i ja_JP -f UTF-8 "$locales/ja_JP.UTF-8" >/dev/null 2>&1 || fail "localedef could not make ja_JP.UTF-8"
-japanese() { LOCPATH="$locales" LC_ALL=ja_JP.UTF-8 "$@"; }
-english() { LC_ALL=C.UTF-8 "$@"; }
+japanese=(env LOCPATH="$locales" LC_ALL=ja_JP.UTF-8)
+english=(env LC_ALL=C.UTF-8)
 
 # The installer's window is captioned in the language it speaks (and then
-# names its page).
+# names its page). Started through env, which becomes wine and then the
+# installer, so that the process id is the installer's; its output is not
+# the test's, so that it could not keep ctest waiting.
 shows_caption() {
-  local speak=$1 caption=$2 installer_process window
-  "$speak" wine "$installer" &
+  local -n speak=$1
+  local caption=$2 installer_process window
+  "${speak[@]}" wine "$installer" >/dev/null 2>&1 &
   installer_process=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption" | head -n 1) || true
-  kill "$installer_process" 2>/dev/null || true
+  kill -KILL "$installer_process" 2>/dev/null || true
   wait "$installer_process" 2>/dev/null || true
   [ -n "$window" ] || fail "no installer window captioned \"$caption...\""
 }
@@ -89,7 +92,7 @@ check_removed() {
   ! wine reg query "$open_with" >/dev/null 2>&1 || fail "text files' \"Open with\" entry left behind"
 }
 
-japanese wine "$installer" /S
+"${japanese[@]}" wine "$installer" /S
 [ -f "$program_files/Quenteb/quenteb.exe" ] || fail "quenteb.exe was not installed"
 [ -f "$program_files/Quenteb/quenteb-sort.exe" ] || fail "quenteb-sort.exe was not installed"
 check_manual quenteb.txt 読込み
@@ -109,12 +112,12 @@ entries=$(wine 'C:\Program Files\Quenteb\quenteb-sort.exe' 'C:\Program Files\Que
 shown=$(wine "$probe" 'C:\Program Files\Quenteb\quenteb.exe' 'C:\Program Files\Quenteb\examples\library1.txt' | tr -d '\r')
 [ "$shown" = "Quenteb Ver1.00: $entries entries" ] || fail "the installed window showed: $shown (expected $entries entries)"
 
-english wine "$program_files/Quenteb/uninstall.exe" /S
+"${english[@]}" wine "$program_files/Quenteb/uninstall.exe" /S
 check_removed
 
-english wine "$installer" /S
+"${english[@]}" wine "$installer" /S
 check_shortcuts Quenteb 'Quenteb manual' 'quenteb-sort manual' 'Uninstall Quenteb'
-japanese wine "$program_files/Quenteb/uninstall.exe" /S
+"${japanese[@]}" wine "$program_files/Quenteb/uninstall.exe" /S
 check_removed
 
 # Wine's menu builder would have copied the shortcuts into the desktop's
