@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-windows
 
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest librsvg2-bin icoutils
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest librsvg2-bin icoutils locales
 
 # uchardet, from Debian's own source, built for Windows in the build folder.
 deps="$PWD/$build/deps"

@@ -6,8 +6,15 @@
 # a pipe or $(...). Wine's desktop takes the display it starts with, so the
 # display comes first. Needs $build (the Windows build folder); ends with
 # the calling script (end_wine_session, for a script that sets its own trap).
-export WINEPREFIX="$PWD/$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p "$WINEPREFIX"
+#
+# Wine's menu builder is off: it would copy every shortcut an installer makes
+# into the desktop's menus and icons. The data and configuration folders it
+# writes to are the session's own, empty at its start, so that the
+# installer's check can see nothing was written there.
+export WINEPREFIX="$PWD/$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export XDG_DATA_HOME="$PWD/$build/wine-home/data" XDG_CONFIG_HOME="$PWD/$build/wine-home/config"
+rm -rf "$PWD/$build/wine-home"
+mkdir -p "$WINEPREFIX" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 wineserver -k 2>/dev/null || true
 display_number=$(mktemp)
 # Xvfb picks a free display and writes its number once it takes clients.
@@ -26,3 +33,5 @@ done
 export DISPLAY=:$(cat "$display_number")
 wineserver -p
 wineboot --init </dev/null >/dev/null 2>&1 || true
+# Japanese in message boxes, tooltips and dialogs, which wine's faces lack.
+wine regedit /S "$(winepath -w "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine-japanese-fonts.reg")" </dev/null >/dev/null 2>&1
