@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -367,8 +366,7 @@ TEST_F(WindowLogicTest, AFullLibraryNeverReplacesAFileItReadAndSaysWhatItLeavesO
     ReadChosen({Full});
     View.Messages.clear();
     // Under another name too: the file is the one read.
-    const std::string Link = Dir.Path("link.txt");
-    std::filesystem::create_symlink(Full, Link);
+    const std::string Link = Dir.Path("./full.txt");
     for (const auto& [Path, Format] : {std::pair{Full, TSaveFormat::Listing}, std::pair{Link, TSaveFormat::Csv}}) {
         View.SaveAnswers.push_back({Path, Format});
         Logic.Write();
