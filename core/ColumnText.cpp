@@ -13,7 +13,8 @@ namespace {
 // ends, in every encoding alike.
 class TOffsets {
 public:
-    explicit TOffsets(const TLibRecord& Record) : Line(Record.Kept()), Converter(Record.Encoding), Encoding(Record.Encoding)
+    explicit TOffsets(const TLibRecord& Record)
+        : Line(Record.Kept()), Converter(Record.KeptEncoding()), Encoding(Record.KeptEncoding())
     {
         // The columns before the title are nearly always ASCII, whose
         // offsets are the same in every encoding.
@@ -55,9 +56,9 @@ std::string ColumnText(const TLibRecord& Record, TColumn Column, TControlCharact
     TOffsets Offsets(Record);
     const std::size_t Begin = Offsets.At(Column.First - 1);
     const std::string_view Bytes = Record.Kept().substr(Begin, Offsets.At(Column.Last) - Begin);
-    if (Record.Encoding == TEncoding::ShiftJis) return DecodeShiftJis(Bytes, Controls);
+    if (Record.KeptEncoding() == TEncoding::ShiftJis) return DecodeShiftJis(Bytes, Controls);
     std::string Converted;
-    AppendConverted(Converted, Bytes, Record.Encoding, TEncoding::Utf8);
+    AppendConverted(Converted, Bytes, Record.KeptEncoding(), TEncoding::Utf8);
     // UTF-8 read as it stood may hold broken bytes.
     std::string Text;
     for (std::string_view Rest = Converted; !Rest.empty();) {

@@ -39,13 +39,16 @@ struct TLibRecord {
     std::int32_t No;
     std::int32_t Byte;
     std::int32_t Ref;
-    // For a line read from UTF-8 or EUC-JP, the bytes of the file that Line
-    // holds, so that it is saved back without a conversion; null for
-    // Shift-JIS. The library owns them.
+    // For a line read from UTF-8 or EUC-JP whose Line converted back would
+    // not give the bytes read (characters Shift-JIS lacks or writes as
+    // others, broken bytes), those bytes; else null. The library owns them.
     const char* AsRead;
 
-    // The stored line as the file held it, in Encoding.
+    // The stored line as it is kept: as read where that is kept, else the
+    // Shift-JIS line (which then converts back to the bytes read); and the
+    // encoding of those bytes.
     std::string_view Kept() const { return AsRead ? std::string_view(AsRead, AsReadLength) : Line.View(); }
+    TEncoding KeptEncoding() const { return AsRead ? Encoding : TEncoding::ShiftJis; }
 
     std::string_view ID() const { return Column(IdColumn); }
     std::string_view Date() const { return Column(DateColumn); }

@@ -14,18 +14,25 @@ TLibRecord& TLibrary::LibData(std::int32_t Index)
     return Blocks[Block].get()[Index % RecordBlockSize];
 }
 
-// A line read from UTF-8 or EUC-JP is kept as read, so that a save in its
-// encoding writes its bytes whatever the tables make of them.
+// A line read from UTF-8 or EUC-JP whose Shift-JIS does not convert back
+// to the bytes read keeps those bytes, so that a save in its encoding
+// writes them whatever the tables make of them; the others, nearly all,
+// cost no memory.
 void TLibrary::KeepAsRead(TLibRecord& Slot, const TReadLine& Line)
 {
     if (Line.Encoding == TEncoding::ShiftJis) return;
+    const std::string_view Stored = Slot.Line.View();
     std::string_view AsRead = Line.AsRead;
-    if (Slot.Line.View().size() < Line.ShiftJis.size()) {
+    if (Stored.size() < Line.ShiftJis.size()) {
         // The line was cut when stored: as much of it as the stored part holds.
         TToShiftJis Converter(Line.Encoding);
-        Converter.Convert(AsRead, Slot.Line.View().size());
+        Converter.Convert(AsRead, Stored.size());
         AsRead = AsRead.substr(0, Converter.Consumed());
     }
+    thread_local std::string Back;
+    Back.clear();
+    AppendConverted(Back, Stored, TEncoding::ShiftJis, Line.Encoding);
+    if (Back == AsRead) return;
     constexpr std::size_t BlockSize = 64 * 1024;  // many times the longest line
     if (AsReadBlocks.empty() || BlockSize - AsReadUsed < AsRead.size()) {
         AsReadBlocks.emplace_back(new char[BlockSize]);

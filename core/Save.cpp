@@ -8,11 +8,13 @@ std::size_t WriteListing(const TLibList& LibList, TBlockWriter& Writer, const TF
     std::size_t Replaced = 0;
     std::string Line;  // one buffer for every converted line
     for (const TLibRecord* Record : LibList) {
-        if (Record->Encoding == Encoding.Encoding) {
+        if (Record->KeptEncoding() == Encoding.Encoding) {
             Writer.Refer(Record->Kept());
         } else {
             Line.clear();
-            Replaced += AppendConverted(Line, Record->Kept(), Record->Encoding, Encoding.Encoding);
+            const std::size_t NotCarried = AppendConverted(Line, Record->Kept(), Record->KeptEncoding(), Encoding.Encoding);
+            // Back to the encoding read, the conversion gives the line as read.
+            if (Record->Encoding != Encoding.Encoding) Replaced += NotCarried;
             Writer.Copy(Line);
         }
         Writer.Refer("\r\n");
