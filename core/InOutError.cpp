@@ -13,6 +13,9 @@ std::string InOutMessage(TInOutCode Code, int SystemCode)
     case TInOutCode::IsAFolder: return "ﾌｧｲﾙではなくﾌｫﾙﾀﾞです";
     case TInOutCode::NotARegularFile: return "通常のﾌｧｲﾙではありません";
     case TInOutCode::FolderNotWritable: return "ﾌｫﾙﾀﾞに書き込めないため、ﾌｧｲﾙを置き換えられません";
+    case TInOutCode::FolderNotFound: return "ﾌｫﾙﾀﾞが見つかりません";
+    case TInOutCode::NotOpen: return "ｵｰﾌﾟﾝされていません";
+    case TInOutCode::BrokenPipe: return "ﾊﾟｲﾌﾟの読み手が終了しました";
     case TInOutCode::Other: break;
     }
     return "I/O ｴﾗｰ (" + std::to_string(SystemCode) + ")";

@@ -14,6 +14,9 @@ enum class TInOutCode {
     IsAFolder,
     NotARegularFile,
     FolderNotWritable,  // the path is the folder
+    FolderNotFound,     // the path is the folder
+    NotOpen,            // a standard stream that was closed
+    BrokenPipe,         // the pipe's reader has gone
     Other,
 };
 

@@ -21,6 +21,8 @@ TInOutCode CodeOfErrno(int Errno)
     case ENOSPC:
     case EFBIG:
     case EDQUOT: return TInOutCode::DiskFull;
+    case EBADF: return TInOutCode::NotOpen;
+    case EPIPE: return TInOutCode::BrokenPipe;
     default: return TInOutCode::Other;
     }
 }

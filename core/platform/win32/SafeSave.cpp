@@ -49,6 +49,8 @@ public:
                 Handle = TFileHandle(reinterpret_cast<TFileHandle::TNative>(Opened), true);
                 return;
             }
+            if (::GetLastError() == ERROR_PATH_NOT_FOUND)
+                throw EInOutError(TInOutCode::FolderNotFound, ERROR_PATH_NOT_FOUND, Folder.substr(0, Folder.size() - 1));
             if (::GetLastError() != ERROR_FILE_EXISTS || Attempt == 100) ThrowLastError(ErrorName);
         }
     }
