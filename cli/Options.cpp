@@ -10,8 +10,9 @@
 const char* const UsageText =
     "Usage: quenteb-sort [OPTION]... [FILE]...\n"
     "Reads the library listings FILE... in order, sorts their entries (default: Ref,\n"
-    "descending) and writes the sorted listing to standard output. With no FILE,\n"
-    "or when FILE is -, reads standard input.\n"
+    "descending) and writes the sorted listing to standard output (to a terminal,\n"
+    "the numbered list, as --list writes it). With no FILE, or when FILE is -,\n"
+    "reads standard input.\n"
     "\n"
     "  -k, --key=KEY      sort by No, Byte, Ref, ID, FileName, Date or SoftName\n"
     "                     (any case)\n"
