@@ -146,19 +146,19 @@ void TWindowLogic::Load(const std::vector<std::string>& Paths)
     ShowFindCount();
     if (Library->Count() == 0) ShowMessage(std::string(EmptyLibraryMessage));
     if (CapacityStop) ShowMessage(CapacityMessage(*CapacityStop));
-    ShowReplacements();
+    ShowReadNotes();
 }
 
 // One message for the whole Read, a line for each file that held
-// characters Shift-JIS cannot hold.
-void TWindowLogic::ShowReplacements()
+// characters Shift-JIS cannot hold and for each that had entry lines cut.
+void TWindowLogic::ShowReadNotes()
 {
     std::string Lines;
-    for (const TSourceFile& Source : Library->Sources)
-        if (Source.Read.Replaced > 0) {
-            if (!Lines.empty()) Lines += '\n';
-            Lines += ReplacementMessage(Source);
-        }
+    const auto Add = [&Lines](const std::string& Line) { Lines += (Lines.empty() ? "" : "\n") + Line; };
+    for (const TSourceFile& Source : Library->Sources) {
+        if (Source.Read.Replaced > 0) Add(ReplacementMessage(Source.Path, Source.Read.Replaced));
+        if (Source.Cut.Count > 0) Add(CutLinesMessage(Source.Path, Source.Cut));
+    }
     if (!Lines.empty()) ShowMessage(Lines);
 }
 

@@ -39,7 +39,8 @@ public:
     // Reads the files (from the dialog, the command line or a drop) into a
     // new library, sorts and lists it under the search, shows the figures
     // and the count, enables Write and Sort, then tells of an empty library,
-    // a load stopped at the capacity, and characters replaced. On an error
+    // a load stopped at the capacity, and characters replaced and entry
+    // lines cut (one message for both). On an error
     // nothing is replaced: the previous library stays listed and saved.
     void ReadFiles(const std::vector<std::string>& Paths);
     // Sort: sorts the whole library by the chosen key and direction and
@@ -83,7 +84,7 @@ private:
     void ListFound();
     void ShowFigures();
     void ShowFindCount();
-    void ShowReplacements();
+    void ShowReadNotes();
     void ShowMessage(const std::string& Text);
     std::string Number(std::int64_t Value) const;
     // Runs a command; a file error or a lack of memory ends it with the error report.

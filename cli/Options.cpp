@@ -5,12 +5,14 @@
 #include <getopt.h>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 const char* const UsageText =
     "Usage: quenteb-sort [OPTION]... [FILE]...\n"
     "Reads the library listings FILE... in order, sorts their entries (default: Ref,\n"
-    "descending) and writes the sorted listing to standard output. With no FILE,\n"
-    "or when FILE is -, reads standard input.\n"
+    "descending) and writes the sorted listing to standard output (to a terminal,\n"
+    "the numbered list, as --list writes it). With no FILE, or when FILE is -,\n"
+    "reads standard input.\n"
     "\n"
     "  -k, --key=KEY      sort by No, Byte, Ref, ID, FileName, Date or SoftName\n"
     "                     (any case)\n"
@@ -21,6 +23,8 @@ const char* const UsageText =
     "                     full-width or half-width letters, katakana or hiragana\n"
     "  -o, --output=PATH  save the sorted listing to PATH instead of writing it\n"
     "                     to standard output\n"
+    "      --raw          write the listing's bytes even to a terminal, where the\n"
+    "                     list (as --list shows it) is written otherwise\n"
     "      --list         write the numbered list instead, in UTF-8\n"
     "      --figures      write the count, totals and averages instead, in UTF-8\n"
     "      --csv          write the entries as CSV instead, for scripts: UTF-8 with\n"
@@ -56,6 +60,7 @@ enum LongOnly {
     OptEncoding,
     OptOutputEncoding,
     OptFind,
+    OptRaw,
 };
 
 constexpr option LongOptions[] = {
@@ -73,6 +78,7 @@ constexpr option LongOptions[] = {
     {"output-encoding", required_argument, nullptr, OptOutputEncoding},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, OptVersion},
+    {"raw", no_argument, nullptr, OptRaw},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -93,18 +99,47 @@ std::optional<TSortKey> KeyNamed(std::string Name)
     return std::nullopt;
 }
 
-// getopt_long's own wording, without its program name. Word is the
-// command-line word that getopt_long just read.
+// What getopt_long complains of in a long option's word ("--name" or
+// "--name=value"), in glibc's wording, found from the word itself: mingw's
+// getopt_long tells the cases apart otherwise. Nothing for a good word.
+std::optional<std::string> LongOptionComplaint(std::string_view Word)
+{
+    if (!Word.starts_with("--") || Word.size() == 2) return std::nullopt;
+    const std::string_view Given = Word.substr(2);
+    const std::string_view Name = Given.substr(0, Given.find('='));
+    std::vector<const option*> Candidates;
+    for (const option* Option = LongOptions; Option->name; ++Option) {
+        const std::string_view Full = Option->name;
+        if (Full == Name) {
+            Candidates = {Option};
+            break;
+        }
+        if (Full.starts_with(Name)) Candidates.push_back(Option);
+    }
+    if (Candidates.empty()) return "unrecognized option '" + std::string(Word) + "'";
+    if (Candidates.size() > 1) {
+        std::string Text = "option '" + std::string(Word) + "' is ambiguous; possibilities:";
+        for (const option* Option : Candidates) Text += " '--" + std::string(Option->name) + "'";
+        return Text;
+    }
+    const option& Found = *Candidates.front();
+    const bool Valued = Name.size() < Given.size();
+    if (Found.has_arg == no_argument && Valued)
+        return "option '--" + std::string(Found.name) + "' doesn't allow an argument";
+    // Only reached when the word was the last one, so the value is missing.
+    if (Found.has_arg == required_argument && !Valued)
+        return "option '--" + std::string(Found.name) + "' requires an argument";
+    return std::nullopt;
+}
+
+// getopt_long's own wording, without its program name. Word is the last
+// word getopt_long finished with; a short option's complaint is about
+// optopt in the word it is reading, which may be the next one.
 std::string Complaint(int Option, const char* Word)
 {
-    const std::string Text = Word ? Word : "";
-    const bool Long = Text.starts_with("--");
-    if (Option == ':')
-        return Long ? "option '" + Text + "' requires an argument"
-                    : "option requires an argument -- '" + std::string(1, static_cast<char>(optopt)) + "'";
-    if (Long) return optopt != 0 ? "option '" + Text.substr(0, Text.find('=')) + "' doesn't allow an argument"
-                                 : "unrecognized option '" + Text + "'";
-    return "invalid option -- '" + std::string(1, static_cast<char>(optopt)) + "'";
+    if (const auto Long = LongOptionComplaint(Word ? Word : "")) return *Long;
+    const std::string Letter(1, static_cast<char>(optopt));
+    return Option == ':' ? "option requires an argument -- '" + Letter + "'" : "invalid option -- '" + Letter + "'";
 }
 
 } // namespace
@@ -132,6 +167,7 @@ std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Err
         case OptFind: Options.Find = optarg; break;
         case 'h': Options.Help = true; break;
         case OptVersion: Options.Version = true; break;
+        case OptRaw: Options.Raw = true; break;
         case OptEncoding:
         case OptOutputEncoding: {
             const auto Encoding = EncodingNamed(optarg);

@@ -28,6 +28,7 @@ struct TSortOptions {
     std::optional<TEncoding> InputEncoding;   // detected for each file when absent
     std::optional<TEncoding> OutputEncoding;  // that of the files read when absent
     std::vector<std::string> Files;
+    bool Raw = false;  // the listing's bytes even to a terminal
     bool Help = false;
     bool Version = false;
 };

@@ -21,6 +21,9 @@ namespace {
 
 constexpr const char* StandardOutputName = "standard output";
 
+constexpr const char* TerminalListNote =
+    "端末なので --list と同じ一覧を表示しました。保存する形のﾊﾞｲﾄ列は --raw を付けるか、ﾊﾟｲﾌﾟかﾌｧｲﾙへ出力すると得られます。";
+
 void WriteFigures(const TLibList& Entries, TBlockWriter& Writer)
 {
     const TLibraryFigures Figures = LibraryFigures(static_cast<std::int32_t>(Entries.size()), TotalsOf(Entries), ",");
@@ -46,18 +49,26 @@ void WriteStandardOutput(const TSortOptions& Options, const TLibList& Entries, c
     case TOutputMode::Figures: WriteFigures(Entries, Writer); break;
     case TOutputMode::Csv: WriteCsv(Entries, Writer, Options.CsvForm); break;
     case TOutputMode::Listing:
-        if (!Options.OutputPath)
-            ReportReplaced(WriteListing(Entries, Writer, Encoding), StandardOutputName, Encoding.Encoding);
+        if (Options.OutputPath) break;
+        // Shift-JIS bytes are garbage on a terminal: a person there reads the list.
+        if (!Options.Raw && IsTerminal(Output)) {
+            WriteDecodedList(Entries, Writer);
+            Complain(TerminalListNote);
+            break;
+        }
+        ReportReplaced(WriteListing(Entries, Writer, Encoding), StandardOutputName, Encoding.Encoding);
         break;
     }
 }
+
+// What messages call a file read: "-" is standard input.
+std::string NameOf(const TSourceFile& Source) { return Source.Path == "-" ? std::string(StandardInputName) : Source.Path; }
 
 // The files read, for a message about all of them.
 std::string NamesOf(const std::vector<TSourceFile>& Sources)
 {
     std::string Names;
-    for (const TSourceFile& Source : Sources)
-        Names += (Names.empty() ? "" : ", ") + (Source.Path == "-" ? std::string(StandardInputName) : DisplayPath(Source.Path));
+    for (const TSourceFile& Source : Sources) Names += (Names.empty() ? "" : ", ") + DisplayPath(NameOf(Source));
     return Names;
 }
 
@@ -69,8 +80,10 @@ int RunSortCommand(const TSortOptions& Options)
         TLoadResult Loaded =
             LoadLibrary(Options.Files, ParseRecord, TOpenRule::AnyFileOrStandardInput, Options.InputEncoding);
         TLibrary& Library = *Loaded.Library;
-        for (const TSourceFile& Source : Library.Sources)
-            if (Source.Read.Replaced > 0) Complain(ReplacementMessage(Source));
+        for (const TSourceFile& Source : Library.Sources) {
+            if (Source.Read.Replaced > 0) Complain(ReplacementMessage(NameOf(Source), Source.Read.Replaced));
+            if (Source.Cut.Count > 0) Complain(CutLinesMessage(NameOf(Source), Source.Cut));
+        }
         // Replacing a file read whole with what the library could hold would lose the rest.
         if (Loaded.Stop && Options.OutputPath && WasRead(Library.Sources, *Options.OutputPath)) {
             Complain(CapacityMessage(*Loaded.Stop));

@@ -18,6 +18,9 @@ enum class TInOutCode {
     UntrustedLink,      // the path is the link
     DeviceName,         // a name Windows keeps for a device (CON, NUL, ...)
     NewContentKept,     // the path is the file that holds what was to be saved
+    FolderNotFound,     // the path is the folder
+    NotOpen,            // a standard stream that was closed
+    BrokenPipe,         // the pipe's reader has gone
     Other,
 };
 

@@ -71,10 +71,16 @@ std::optional<TCapacityStop> TLibrary::Load(const std::vector<std::string>& Path
     std::optional<TCapacityStop> Stop;
     for (const std::string& CurFileName : Paths) {
         std::size_t LineNumber = 0;
+        TCutLines Cut;
         const TFileRead Read = Reader.Read(CurFileName, Rule, Encoding, LineBytesToParse, [&](const TReadLine& CurLine) {
             ++LineNumber;
             if (!Full()) {
-                Append(CurLine, Parse);
+                // The parser is given a byte more than is stored, so a longer line is one that was cut.
+                if (Append(CurLine, Parse) &&
+                    (CurLine.Longer || LibList.back()->Line.View().size() < CurLine.ShiftJis.size())) {
+                    if (Cut.Count == 0) Cut.FirstLine = LineNumber;
+                    ++Cut.Count;
+                }
                 return true;
             }
             // The table is full: only count the entries left out.
@@ -85,7 +91,7 @@ std::optional<TCapacityStop> TLibrary::Load(const std::vector<std::string>& Path
             }
             return true;
         });
-        Sources.push_back({CurFileName, Read});
+        Sources.push_back({CurFileName, Read, Cut});
     }
     return Stop;
 }

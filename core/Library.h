@@ -27,10 +27,18 @@ struct TCapacityStop {
     std::size_t EntriesNotRead = 0;
 };
 
+// The entry lines of a file that were longer than what is stored of them:
+// how many, and the line number (from 1) of the first.
+struct TCutLines {
+    std::size_t Count = 0;
+    std::size_t FirstLine = 0;
+};
+
 // A file that a load read, in the order read.
 struct TSourceFile {
     std::string Path;
     TFileRead Read;
+    TCutLines Cut;
 };
 
 // Whether Path names one of the files read (under any name).
@@ -73,7 +81,8 @@ public:
     }
 
     // Appends the entries of the files, in order, each read in its own
-    // encoding unless Encoding is given. Throws EInOutError with the entries
+    // encoding unless Encoding is given, and counts each file's entry lines
+    // that were cut. Throws EInOutError with the entries
     // read so far kept. At the capacity it keeps the entries it has and
     // reads on only to count those left out.
     std::optional<TCapacityStop> Load(const std::vector<std::string>& Paths, const TLineParser& Parse = ParseRecord,

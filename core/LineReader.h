@@ -76,6 +76,9 @@ struct TReadLine {
     std::string_view ShiftJis;
     std::string_view AsRead;
     TEncoding Encoding = TEncoding::ShiftJis;
+    // The file's line goes on past what ShiftJis holds of it: converted,
+    // a character that would not fit was left out.
+    bool Longer = false;
 };
 
 // Reads files in bounded pieces and passes their lines to OnLine as
@@ -105,7 +108,8 @@ public:
             TToShiftJis Converter(Info.Encoding.Encoding);
             ReadLines(File, Name, Info.Encoding, MaxLineBytes * 4, [&](std::string_view Line) {
                 const std::string_view ShiftJis = Converter.Convert(Line, MaxLineBytes);
-                return OnLine(TReadLine{ShiftJis, Line.substr(0, Converter.Consumed()), Info.Encoding.Encoding});
+                return OnLine(TReadLine{ShiftJis, Line.substr(0, Converter.Consumed()), Info.Encoding.Encoding,
+                                        Converter.Consumed() < Line.size()});
             });
             Info.Replaced = Converter.Replaced();
         }

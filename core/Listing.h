@@ -23,9 +23,14 @@ struct TTotals {
 // The sums of Byte and Ref over the entries.
 TTotals TotalsOf(const TLibList& LibList);
 
+// How many places the positions of a list of Count entries are
+// right-aligned in: four, or five once the list holds 10,000, so that every
+// line of one list starts its stored line in the same column.
+std::size_t PositionWidth(std::size_t Count);
+
 // Refills View with the library in LibList order and sums the totals. Each
-// line is the position right-aligned in four places, a space, and the
-// stored line.
+// line is the position right-aligned in PositionWidth(LibList.size())
+// places, a space, and the stored line.
 TTotals List(const TLibList& LibList, TListView& View);
 
 // "#,##0": at least one digit, Separator between groups of three.

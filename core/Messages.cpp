@@ -41,10 +41,18 @@ std::string EntriesLeftOutMessage(std::string_view Path, const TCapacityStop& St
     return DisplayPath(Path) + " には上限を超えて読み込まなかった " + Count(Stop.EntriesNotRead) + " 件は含まれていません。";
 }
 
-std::string ReplacementMessage(const TSourceFile& Source)
+std::string ReplacementMessage(std::string_view Path, std::size_t Replaced)
 {
-    return DisplayPath(Source.Path) + " の " + Count(Source.Read.Replaced) +
+    return DisplayPath(Path) + " の " + Count(Replaced) +
            " 文字は Shift-JIS にないか壊れているため「〓」と表示します (読み込んだ文字コードで保存すると元のまま書き込みます)。";
+}
+
+std::string CutLinesMessage(std::string_view Path, const TCutLines& Cut)
+{
+    const std::string Limit = std::to_string(LineCapacity) + " ﾊﾞｲﾄ";
+    return DisplayPath(Path) + " の " + Count(Cut.Count) + " 件は行が " + Limit + "を超えるため、先頭の " +
+           Limit + "までを読み込みました (最初は " + std::to_string(Cut.FirstLine) +
+           " 行目)。書き込むのもその部分だけです。";
 }
 
 std::string OutputReplacementMessage(std::size_t Replaced, std::string_view Path, TEncoding Encoding)

@@ -25,7 +25,11 @@ std::string EntriesLeftOutMessage(std::string_view Path, const TCapacityStop& St
 
 // Tells how many characters of a file Shift-JIS could not hold or were
 // not valid in the file's encoding (shown as "〓", saved as read).
-std::string ReplacementMessage(const TSourceFile& Source);
+std::string ReplacementMessage(std::string_view Path, std::size_t Replaced);
+
+// Tells how many entry lines of a file were longer than is stored of them
+// (100 bytes) and were cut, with the first one's line number.
+std::string CutLinesMessage(std::string_view Path, const TCutLines& Cut);
 
 // Says that only the first SearchQueryLimit characters of a query are
 // searched for; short enough for the label beside the search field.

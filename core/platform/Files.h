@@ -18,6 +18,8 @@ TFileHandle OpenForReading(const std::string& Path, bool NonBlocking);
 // Creates a file, or empties one, to write to in binary.
 TFileHandle CreateForWriting(const std::string& Path);
 TFileKind KindOf(const TFileHandle& File, const std::string& Name);
+// Whether the file is a terminal (a console on Windows), where a person reads.
+bool IsTerminal(const TFileHandle& File);
 
 // Standard input and output, lent; output is written in binary.
 TFileHandle StandardInput(const std::string& Name);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -247,6 +248,30 @@ TEST_F(WindowLogicTest, OtherEncodingsAreListedAndSavedAsTheyWereRead)
     EXPECT_EQ(View.Messages.size(), 1u);
 }
 
+TEST_F(WindowLogicTest, AReadSaysInOneMessageWhichFilesHadEntryLinesCut)
+{
+    const std::string Long = EntryLine(4, "PCS00004", 10, 1, "D.LZH", std::string(72, 'x'));  // 124 bytes
+    const std::string Cut = Dir.Write("cut.txt", Crlf({ListingHeading, Long, std::string(150, '-'), Long}));
+    const std::string Utf8 = Dir.Write("utf8.txt", Crlf({EntryLine(5, "PCS00005", 1, 1, "E.LZH", "café"), Long}));
+    ReadChosen({First, Cut, Utf8});
+    EXPECT_EQ(std::count_if(View.List.Lines.begin(), View.List.Lines.end(),
+                            [&](const std::string& Line) { return Line.substr(5) == Long.substr(0, 100); }),
+              3);
+    ASSERT_EQ(View.Messages.size(), 1u);
+    const std::string CutLines = " 件は行が 100 ﾊﾞｲﾄを超えるため、先頭の 100 ﾊﾞｲﾄまでを読み込みました (最初は ";
+    EXPECT_EQ(View.Messages[0].Text,
+              Cut + " の 2" + CutLines + "2 行目)。書き込むのもその部分だけです。\n" + Utf8 +
+                  " の 1 文字は Shift-JIS にないか壊れているため「〓」と表示します (読み込んだ文字コードで保存すると元のまま書き込みます)。\n" +
+                  Utf8 + " の 1" + CutLines + "2 行目)。書き込むのもその部分だけです。");
+    EXPECT_EQ(View.Messages[0].Icon, TMessageIcon::None);
+    EXPECT_FALSE(View.Messages[0].UnderWaitCursor);
+
+    // A Read without long lines says nothing.
+    View.Messages.clear();
+    ReadChosen({First});
+    EXPECT_TRUE(View.Messages.empty());
+}
+
 TEST_F(WindowLogicTest, ACancelledReadKeepsEverything)
 {
     ReadChosen({});
@@ -348,8 +373,10 @@ TEST_F(WindowLogicTest, AFullLibraryStopsWithAMessage)
     for (int i = 1; i <= 10000; ++i) Lines.push_back(EntryLine(i % 1000, "ID", 1, 1));
     ReadChosen({Dir.Write("full.txt", Crlf(Lines)), First});
     ASSERT_EQ(View.List.Lines.size(), 10000u);
+    // Every position takes five places, so the entries start in one column.
+    EXPECT_EQ(View.List.Lines.front().substr(0, 6), "    1 ");
     EXPECT_EQ(View.List.Lines.back().substr(0, 6), "10000 ");
-    EXPECT_EQ(View.List.Widest, 9999);  // the only five-digit position
+    EXPECT_EQ(View.List.Lines.front().size(), View.List.Lines.back().size());
     EXPECT_EQ(View.Figures->Count, "10,000");
     ASSERT_EQ(View.Messages.size(), 1u);
     EXPECT_EQ(View.Messages[0].Text,

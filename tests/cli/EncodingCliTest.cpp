@@ -81,7 +81,11 @@ TEST(Encodings, EveryEncodingListsSumsAsTheShiftJisListingAndSavesAsRead)
         EXPECT_EQ(Sort({"--figures", Path}).Out, Figures.Out) << Case.Name;
         const TRunResult Run = Sort({Path});
         EXPECT_EQ(Run.Out, Case.Saved) << Case.Name;
-        EXPECT_EQ(Run.Err, "") << Case.Name;
+        // The line cut through "日" is cut alike in every encoding.
+        EXPECT_EQ(Run.Err, "quenteb-sort: " + Path +
+                               " の 1 件は行が 100 ﾊﾞｲﾄを超えるため、先頭の 100 ﾊﾞｲﾄまでを読み込みました (最初は 4 行目)。"
+                               "書き込むのもその部分だけです。\n")
+            << Case.Name;
     }
 }
 

@@ -44,11 +44,11 @@ TEST_F(OutputFailure, AFailedWriteToStandardOutputIsExitOneWithTheReason)
         std::string Err;
     } Cases[] = {
         {"closed", Setup([](TRunSetup& S) { S.CloseOutput = true; }), 1,
-         "quenteb-sort: standard output: I/O ｴﾗｰ (9)\n"},
+         "quenteb-sort: standard output: ｵｰﾌﾟﾝされていません\n"},
         {"size limit", Setup([&](TRunSetup& S) { S.OutputFile = Dir.Path("limited.txt"), S.FileSizeLimit = 100'000; }), 1,
          "quenteb-sort: standard output: ﾃﾞｨｽｸがいっぱいです\n"},
         {"reader gone, SIGPIPE ignored", Setup([](TRunSetup& S) { S.OutputToClosedPipe = S.IgnoreSigpipe = true; }), 1,
-         "quenteb-sort: standard output: I/O ｴﾗｰ (32)\n"},
+         "quenteb-sort: standard output: ﾊﾟｲﾌﾟの読み手が終了しました\n"},
         {"reader gone", Setup([](TRunSetup& S) { S.OutputToClosedPipe = true; }), 128 + SIGPIPE, ""},
     };
     for (const auto& Case : Cases) {

@@ -48,6 +48,50 @@ TEST(PlatformCli, ReadsStandardInputAndNamesOutsideTheAnsiCodePage)
     EXPECT_EQ(Missing.Err, "quenteb-sort: " + Dir.Path("無い Ω.txt") + ": ﾌｧｲﾙが見つかりません\n");
 }
 
+// getopt_long words its complaints differently in glibc and mingw; the
+// sorter words them as glibc does on both.
+TEST(PlatformCli, NamesTheWordThatIsBadUse)
+{
+    const struct {
+        std::vector<std::string> Args;
+        std::string Complaint;
+    } Cases[] = {
+        {{"--fi", "x", "f"}, "option '--fi' is ambiguous; possibilities: '--find' '--figures'"},
+        {{"--out=x", "f"}, "option '--out=x' is ambiguous; possibilities: '--output' '--output-encoding'"},
+        {{"--list", "-x.txt"}, "invalid option -- 'x'"},
+        {{"--list", "-kNo", "-ax", "f"}, "invalid option -- 'x'"},
+        {{"f", "--list", "-"}, ""},
+        {{"--li=yes", "f"}, "option '--list' doesn't allow an argument"},
+        {{"--list=yes", "f"}, "option '--list' doesn't allow an argument"},
+        {{"--ascending=1", "f"}, "option '--ascending' doesn't allow an argument"},
+        {{"-a", "--key"}, "option '--key' requires an argument"},
+        {{"--list", "--enc"}, "option '--encoding' requires an argument"},
+        {{"--list", "-k"}, "option requires an argument -- 'k'"},
+        {{"--bogus=3", "f"}, "unrecognized option '--bogus=3'"},
+        {{"--list", "--outputs", "f"}, "unrecognized option '--outputs'"},
+        {{"-x", "f"}, "invalid option -- 'x'"},
+    };
+    for (const auto& Case : Cases) {
+        const TRunResult Run = Sort(Case.Args);
+        if (Case.Complaint.empty()) {
+            EXPECT_NE(Run.ExitCode, 2) << Run.Err;
+            continue;
+        }
+        EXPECT_EQ(Run.ExitCode, 2) << Case.Complaint;
+        EXPECT_EQ(Run.Out, "");
+        EXPECT_EQ(Run.Err, "quenteb-sort: " + Case.Complaint + "\nTry 'quenteb-sort --help' for more information.\n");
+    }
+}
+
+TEST(PlatformCli, NamesTheMissingFolderOfAnOutput)
+{
+    TTempDir Dir;
+    const std::string Path = Dir.Write("list.txt", Crlf(Entries));
+    const TRunResult Run = Sort({"-o", Dir.Path("no-folder/out.txt"), Path});
+    EXPECT_EQ(Run.ExitCode, 1);
+    EXPECT_EQ(Run.Err, "quenteb-sort: " + Dir.Path("no-folder") + ": ﾌｫﾙﾀﾞが見つかりません\n");
+}
+
 TEST(PlatformCli, AFailedWriteToStandardOutputIsExitOne)
 {
     TTempDir Dir;

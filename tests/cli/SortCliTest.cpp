@@ -200,7 +200,7 @@ TEST_F(SortCli, ReadsLineFeedListingsAndStandardInput)
     Closed.CloseInput = true;
     const TRunResult FromClosed = Sort({"-"}, Closed);
     EXPECT_EQ(FromClosed.ExitCode, 1);
-    EXPECT_EQ(FromClosed.Err, "quenteb-sort: standard input: I/O ｴﾗｰ (9)\n");
+    EXPECT_EQ(FromClosed.Err, "quenteb-sort: standard input: ｵｰﾌﾟﾝされていません\n");
 
     // A pipe is copied to a temporary file first; a missing folder for it
     // is named as such.
@@ -284,9 +284,36 @@ TEST_F(SortCli, AnIoErrorWritesNothingAndKeepsTheOutputFile)
     EXPECT_EQ(Run.Err, "quenteb-sort: " + Missing + ": ﾌｧｲﾙが見つかりません\n");
     EXPECT_EQ(Dir.Read("out.txt"), "old");
 
-    const TRunResult Unwritable = Sort({"-o", Dir.Path("no-folder/out.txt"), First});
-    EXPECT_EQ(Unwritable.ExitCode, 1);
-    EXPECT_EQ(Unwritable.Err, "quenteb-sort: " + Dir.Path("no-folder/out.txt") + ": ﾌｧｲﾙが見つかりません\n");
+}
+
+TEST_F(SortCli, SaysWhyAnOutputCannotBeWritten)
+{
+    const std::string Plain = Dir.Write("plain.txt", "keep me");
+    TRunSetup Closed, ReaderGone;
+    Closed.CloseOutput = true;
+    ReaderGone.OutputToClosedPipe = ReaderGone.IgnoreSigpipe = true;
+    const struct {
+        std::vector<std::string> Args;
+        TRunSetup Setup;
+        std::string Err;
+    } Cases[] = {
+        {{"-o", Dir.Path("no-folder/out.txt")}, {}, Dir.Path("no-folder") + ": ﾌｫﾙﾀﾞが見つかりません"},
+        {{"-o", "/nonexistent/dir/x.txt"}, {}, "/nonexistent/dir: ﾌｫﾙﾀﾞが見つかりません"},
+        {{"-o", "/proc/version"}, {}, "/proc/version: 通常のﾌｧｲﾙではありません"},
+        {{"-o", Dir.Path("")}, {}, Dir.Path("") + ": ﾌｧｲﾙではなくﾌｫﾙﾀﾞです"},
+        {{"-o", Plain + "/out.txt"}, {}, Plain + "/out.txt: 不正なﾌｧｲﾙ名です"},
+        {{}, Closed, "standard output: ｵｰﾌﾟﾝされていません"},
+        {{"--list"}, Closed, "standard output: ｵｰﾌﾟﾝされていません"},
+        {{}, ReaderGone, "standard output: ﾊﾟｲﾌﾟの読み手が終了しました"},
+    };
+    for (const auto& Case : Cases) {
+        std::vector<std::string> Args = Case.Args;
+        Args.push_back(First);
+        const TRunResult Run = Sort(Args, Case.Setup);
+        EXPECT_EQ(Run.ExitCode, 1) << Case.Err;
+        EXPECT_EQ(Run.Err, "quenteb-sort: " + Case.Err + "\n");
+    }
+    EXPECT_EQ(Dir.Read("plain.txt"), "keep me");
 }
 
 TEST_F(SortCli, StopsAtTheCapacityAndSaysWhere)
@@ -321,6 +348,57 @@ TEST_F(SortCli, AtTheCapacityNeverReplacesAFileItRead)
     EXPECT_EQ(Other.ExitCode, 3);
     const std::string Saved = Dir.Read("other.txt");
     EXPECT_EQ(std::count(Saved.begin(), Saved.end(), '\n'), 10000);
+}
+
+TEST_F(SortCli, ShowsTheListOnATerminalUnlessRawIsAsked)
+{
+    const std::string Note =
+        "quenteb-sort: 端末なので --list と同じ一覧を表示しました。保存する形のﾊﾞｲﾄ列は --raw を付けるか、ﾊﾟｲﾌﾟかﾌｧｲﾙへ出力すると得られます。\n";
+    TRunSetup Terminal;
+    Terminal.OutputToTerminal = true;
+    const std::string Listing = Crlf({B, A, C});
+    const std::string List = Sort({"--list", First, Second}).Out;
+    ASSERT_NE(List.find(KanaKanjiUtf8), std::string::npos) << List;
+    const std::string Saved = Dir.Path("saved.txt");
+    const struct {
+        std::vector<std::string> Options;
+        std::string Out;
+        std::string Err;
+    } Cases[] = {
+        {{}, List, Note},
+        {{"--raw"}, Listing, ""},
+        {{"--list"}, List, ""},
+        {{"--list", "--raw"}, List, ""},
+        {{"--figures"}, Sort({"--figures", First, Second}).Out, ""},
+        {{"-o", Saved}, "", ""},
+    };
+    for (const auto& Case : Cases) {
+        std::vector<std::string> Args = Case.Options;
+        Args.insert(Args.end(), {First, Second});
+        const TRunResult Run = Sort(Args, Terminal);
+        EXPECT_EQ(Run.ExitCode, 0) << testing::PrintToString(Case.Options);
+        EXPECT_EQ(Run.Out, Case.Out) << testing::PrintToString(Case.Options);
+        EXPECT_EQ(Run.Err, Case.Err) << testing::PrintToString(Case.Options);
+    }
+    EXPECT_EQ(Dir.Read("saved.txt"), Listing);
+    // Not to a terminal, the listing's bytes are written as ever.
+    EXPECT_EQ(Sort({First, Second}).Out, Listing);
+}
+
+TEST_F(SortCli, SaysOnceForEachFileHowManyEntryLinesWereCut)
+{
+    const std::string Long = EntryLine(4, "DDD", 1, 1, "D.LZH", std::string(72, 'x'));  // 124 bytes
+    const std::string Cut = Dir.Write("cut.txt", Crlf({ListingHeading, std::string(150, '-'), B, Long, Long}));
+    const std::string Message = " の 2 件は行が 100 ﾊﾞｲﾄを超えるため、先頭の 100 ﾊﾞｲﾄまでを読み込みました (最初は 4 行目)。"
+                                "書き込むのもその部分だけです。\n";
+    const TRunResult Run = Sort({"-k", "No", "-a", First, Cut});
+    EXPECT_EQ(Run.ExitCode, 0);
+    EXPECT_EQ(Run.Out, Crlf({A, B, B, Long.substr(0, 100), Long.substr(0, 100)}));
+    EXPECT_EQ(Run.Err, "quenteb-sort: " + Cut + Message);
+
+    TRunSetup FromCut;
+    FromCut.Input = Cut;
+    EXPECT_EQ(Sort({"--figures", "-", Cut}, FromCut).Err, "quenteb-sort: standard input" + Message + "quenteb-sort: " + Cut + Message);
 }
 
 TEST_F(SortCli, TakesOptionsAsGnuToolsDo)

@@ -36,11 +36,22 @@ TEST(List, WidensPositionsPastFourDigitsAndListsNothingForAnEmptyLibrary)
     TLibRecord Record;
     Record.Line.Assign("entry");
     TCollected View;
+    // Every line of a list starts its entry in one column: five places for
+    // all of them once it holds 10,000.
     List(TLibList(10000, &Record), View);
-    EXPECT_EQ(View.Lines[8], "   9 entry");
-    EXPECT_EQ(View.Lines[998], " 999 entry");
-    EXPECT_EQ(View.Lines[999], "1000 entry");
+    EXPECT_EQ(View.Lines[8], "    9 entry");
+    EXPECT_EQ(View.Lines[998], "  999 entry");
+    EXPECT_EQ(View.Lines[999], " 1000 entry");
     EXPECT_EQ(View.Lines[9999], "10000 entry");
+    List(TLibList(9999, &Record), View);
+    EXPECT_EQ(View.Lines[8], "   9 entry");
+    EXPECT_EQ(View.Lines[9998], "9999 entry");
+
+    const struct {
+        std::size_t Count;
+        std::size_t Width;
+    } Widths[] = {{0, 4}, {1, 4}, {9999, 4}, {10000, 5}, {99999, 5}, {100000, 6}};
+    for (const auto& Case : Widths) EXPECT_EQ(PositionWidth(Case.Count), Case.Width) << Case.Count;
 
     const TTotals Totals = List({}, View);
     EXPECT_TRUE(View.Lines.empty());

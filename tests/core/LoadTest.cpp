@@ -59,6 +59,54 @@ TEST(Load, ReadsFilesWhoseLinesEndInLineFeeds)
     EXPECT_EQ(StoredLines(*Loaded.Library), (std::vector<std::string>{EntryLine(1, "A", 10, 1), EntryLine(2, "B", 20, 2)}));
 }
 
+// Titles that make an entry line of 52 + N bytes.
+std::string EntryOfLength(std::size_t Bytes, char Fill = 'x') { return EntryLine(1, "A", 10, 1, "A.LZH", std::string(Bytes - 52, Fill)); }
+
+TEST(Load, CountsTheEntryLinesOfEachFileThatWereCut)
+{
+    const std::string Entry100 = EntryOfLength(100);
+    // "日" in Shift-JIS and in UTF-8.
+    const std::string SjisKanji = "\x93\xFA";
+    const struct {
+        std::string Name;
+        std::vector<std::string> Lines;
+        TEncoding Encoding;
+        std::size_t Count;
+        std::size_t FirstLine;
+    } Cases[] = {
+        {"none longer than 100 bytes", {ListingHeading, Entry100, EntryOfLength(60)}, TEncoding::ShiftJis, 0, 0},
+        {"101 and 124 bytes", {ListingHeading, Entry100, EntryOfLength(124), EntryOfLength(101)}, TEncoding::ShiftJis, 2, 3},
+        {"a long line that is no entry", {std::string(150, '-'), EntryOfLength(124)}, TEncoding::ShiftJis, 1, 2},
+        // A lead byte as byte 100 ends a 100-byte line, but is cut from a longer one.
+        {"a lead byte as byte 100", {Overwritten(Entry100, 99, "\x93"), EntryOfLength(99) + SjisKanji},
+         TEncoding::ShiftJis, 1, 2},
+        {"utf-8, 100 bytes", {EntryOfLength(98) + "日"}, TEncoding::Utf8, 0, 0},
+        // Converted, the kanji does not fit the 101 bytes the parser is given.
+        {"utf-8, a kanji past byte 100", {Entry100 + "日"}, TEncoding::Utf8, 1, 1},
+        {"utf-8, a kanji across the cut", {EntryOfLength(99) + "日"}, TEncoding::Utf8, 1, 1},
+    };
+    for (const auto& Case : Cases) {
+        TTempDir Dir;
+        const std::string Path = Dir.Write("listing.txt", Crlf(Case.Lines));
+        const TLoadResult Loaded = LoadLibrary({Path}, ParseRecord, TOpenRule::RegularFilesOnly, Case.Encoding);
+        ASSERT_EQ(Loaded.Library->Sources.size(), 1u);
+        EXPECT_EQ(Loaded.Library->Sources[0].Cut.Count, Case.Count) << Case.Name;
+        EXPECT_EQ(Loaded.Library->Sources[0].Cut.FirstLine, Case.FirstLine) << Case.Name;
+    }
+
+    // Each file counts its own, from its own first line.
+    TTempDir Dir;
+    const std::string Cut = Dir.Write("cut.txt", Crlf({ListingHeading, EntryOfLength(124)}));
+    const std::string Whole = Dir.Write("whole.txt", Crlf({Entry100}));
+    const TLoadResult Loaded = LoadLibrary({Whole, Cut, Cut});
+    ASSERT_EQ(Loaded.Library->Sources.size(), 3u);
+    EXPECT_EQ(Loaded.Library->Sources[0].Cut.Count, 0u);
+    for (std::size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(Loaded.Library->Sources[i].Cut.Count, 1u);
+        EXPECT_EQ(Loaded.Library->Sources[i].Cut.FirstLine, 2u);
+    }
+}
+
 TEST(Load, ReportsFilesThatCannotBeRead)
 {
     TTempDir Dir;
@@ -166,6 +214,9 @@ TEST(InOutError, NamesTheCodeAndKeepsTheErrnoBesideIt)
         // errno 5 is EIO, not the access denied that the code 5 stands for.
         {EIO, TInOutCode::Other, "I/O ｴﾗｰ (5)"},
         {ELOOP, TInOutCode::LinkLoop, "ﾘﾝｸがﾙｰﾌﾟしています"},
+        // A closed standard stream, and a pipe whose reader has gone.
+        {EBADF, TInOutCode::NotOpen, "ｵｰﾌﾟﾝされていません"},
+        {EPIPE, TInOutCode::BrokenPipe, "ﾊﾟｲﾌﾟの読み手が終了しました"},
     };
     for (const auto& Case : Cases) {
         const EInOutError Error = EInOutError::FromSystem(Case.Errno, "p");

@@ -132,10 +132,38 @@ TEST(Save, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)
     TTempDir Dir;
     auto Library = Sample();
     const std::string Plain = Dir.Write("plain.txt", "keep me");
-    EXPECT_EQ(ErrorCodeOfSave(Library->LibList, Dir.Path("no-folder/out.txt")), static_cast<int>(TInOutCode::FileNotFound));
+    EXPECT_EQ(ErrorCodeOfSave(Library->LibList, Dir.Path("no-folder/out.txt")), static_cast<int>(TInOutCode::FolderNotFound));
     EXPECT_EQ(ErrorCodeOfSave(Library->LibList, Plain + "/out.txt"), static_cast<int>(TInOutCode::BadFileName));
     EXPECT_EQ(Dir.Read("plain.txt"), "keep me");
     EXPECT_EQ(Dir.EntryCount(), 1u);
+}
+
+TEST(Save, NamesAMissingFolderAndRefusesTheKernelsFiles)
+{
+    TTempDir Dir;
+    auto Library = Sample();
+    const struct {
+        std::string Path;
+        TInOutCode Code;
+        std::string Named;
+        std::string Message;
+    } Cases[] = {
+        {Dir.Path("no-folder/deeper/out.txt"), TInOutCode::FolderNotFound, Dir.Path("no-folder/deeper"), "ﾌｫﾙﾀﾞが見つかりません"},
+        {"/nonexistent/dir/x.txt", TInOutCode::FolderNotFound, "/nonexistent/dir", "ﾌｫﾙﾀﾞが見つかりません"},
+        // /proc's files look regular, but no file can be put beside them.
+        {"/proc/version", TInOutCode::NotARegularFile, "/proc/version", "通常のﾌｧｲﾙではありません"},
+    };
+    for (const auto& Case : Cases) {
+        try {
+            Save(Library->LibList, Case.Path);
+            ADD_FAILURE() << Case.Path << " was saved";
+        } catch (const EInOutError& Error) {
+            EXPECT_EQ(Error.Code(), Case.Code) << Case.Path;
+            EXPECT_EQ(Error.Path(), Case.Named) << Case.Path;
+            EXPECT_EQ(Error.what(), Case.Message) << Case.Path;
+        }
+    }
+    EXPECT_EQ(Dir.EntryCount(), 0u);
 }
 
 TEST(Save, ADiskFullErrorLeavesTheOldFileAsItWas)

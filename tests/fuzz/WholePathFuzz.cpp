@@ -8,6 +8,7 @@
 #include "DecodedList.h"
 #include "FuzzSupport.h"
 #include "Library.h"
+#include "Listing.h"
 #include "ListingChecks.h"
 #include "Save.h"
 #include "ShiftJisText.h"
@@ -45,7 +46,7 @@ void CheckListing(const TLibList& LibList)
     FUZZ_REQUIRE(View.Lines.size() == LibList.size());
     for (std::size_t i = 0; i < LibList.size(); ++i) {
         char Position[16];
-        std::snprintf(Position, sizeof Position, "%4zu ", i + 1);
+        std::snprintf(Position, sizeof Position, "%*zu ", static_cast<int>(PositionWidth(LibList.size())), i + 1);
         FUZZ_REQUIRE(View.Lines[i] == Position + std::string(LibList[i]->Line.View()));
     }
     const TTotals Again = TotalsOf(LibList);
@@ -144,7 +145,7 @@ void CheckDecodedList(const TLibList& Long, const std::string& Path)
     std::string Expected;
     for (std::size_t i = 0; i < Long.size(); ++i) {
         char Position[16];
-        std::snprintf(Position, sizeof Position, "%4zu ", i + 1);
+        std::snprintf(Position, sizeof Position, "%*zu ", static_cast<int>(PositionWidth(Long.size())), i + 1);
         Expected += DecodeShiftJis(Position + std::string(Long[i]->Line.View()), TControlCharacters::Replace) + "\n";
     }
     FUZZ_REQUIRE(ReadFile(Path) == Expected);

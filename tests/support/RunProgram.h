@@ -29,6 +29,7 @@ struct TRunSetup {
     bool AppendOutput = false;              // OutputFile opened as ">>" does
     bool CloseOutput = false;               // started with standard output closed
     bool OutputToClosedPipe = false;        // a pipe whose reader has gone (POSIX only)
+    bool OutputToTerminal = false;          // a pseudo-terminal, caught as the program wrote it (POSIX only)
     std::optional<std::uint64_t> FileSizeLimit;  // POSIX only
     bool IgnoreSigpipe = false;             // POSIX only
     std::optional<unsigned> User;          // runs as this user (needs root; POSIX only)

@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +17,13 @@ inline TRunResult RunProgram(const std::string& Program, const std::vector<std::
     const std::string OutPath = Setup.OutputFile.value_or(Dir.Path("out"));
     int Pipe[2] = {-1, -1};
     if (Setup.OutputToClosedPipe && ::pipe(Pipe) != 0) return {};
+    // A raw terminal passes the bytes as written (no CR before each LF).
+    int Terminal = -1, TerminalSide = -1;
+    if (Setup.OutputToTerminal) {
+        termios Raw{};
+        ::cfmakeraw(&Raw);
+        if (::openpty(&Terminal, &TerminalSide, nullptr, &Raw, nullptr) != 0) return {};
+    }
 
     std::vector<char*> Argv{const_cast<char*>(Program.c_str())};
     for (const std::string& Arg : Args) Argv.push_back(const_cast<char*>(Arg.c_str()));
@@ -33,6 +42,10 @@ inline TRunResult RunProgram(const std::string& Program, const std::vector<std::
         Reopen(2, Dir.Path("err"), O_WRONLY | O_CREAT | O_TRUNC);
         if (Setup.CloseOutput) {
             ::close(1);
+        } else if (Setup.OutputToTerminal) {
+            ::dup2(TerminalSide, 1);
+            ::close(Terminal);
+            ::close(TerminalSide);
         } else if (Setup.OutputToClosedPipe) {
             ::dup2(Pipe[1], 1);
             ::close(Pipe[0]);
@@ -55,10 +68,17 @@ inline TRunResult RunProgram(const std::string& Program, const std::vector<std::
         ::close(Pipe[1]);
     }
     TRunResult Result;
+    if (Setup.OutputToTerminal) {
+        // Read while the program writes: a terminal holds only a few KiB.
+        ::close(TerminalSide);
+        char Buffer[4096];
+        for (ssize_t Got; (Got = ::read(Terminal, Buffer, sizeof Buffer)) > 0;) Result.Out.append(Buffer, static_cast<std::size_t>(Got));
+        ::close(Terminal);
+    }
     int Status = 0;
     if (Child > 0 && ::waitpid(Child, &Status, 0) == Child)
         Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
-    if (!Setup.OutputFile) Result.Out = Dir.Read("out");
+    if (!Setup.OutputFile && !Setup.OutputToTerminal) Result.Out = Dir.Read("out");
     Result.Err = Dir.Read("err");
     return Result;
 }

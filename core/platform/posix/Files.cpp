@@ -56,6 +56,8 @@ TFileKind KindOf(const TFileHandle& File, const std::string& Name)
     return S_ISREG(Info.st_mode) ? TFileKind::Regular : S_ISDIR(Info.st_mode) ? TFileKind::Folder : TFileKind::Other;
 }
 
+bool IsTerminal(const TFileHandle& File) { return ::isatty(Fd(File)) == 1; }
+
 TFileHandle StandardInput(const std::string& Name)
 {
     // A closed standard input must not be mistaken for an empty one.

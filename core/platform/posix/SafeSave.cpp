@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <linux/magic.h>
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace {
@@ -132,6 +134,19 @@ void WriteToDescriptor(const TDescriptorPath& Descriptor, const std::string& Use
     WriteOpened(UserPath, (Flags & O_APPEND) ? O_APPEND : O_TRUNC, Write);
 }
 
+// The kernel's files (/proc, /sys) look regular but take no new file beside them.
+bool KernelFile(const std::string& Path)
+{
+    struct statfs Info;
+    return ::statfs(Path.c_str(), &Info) == 0 && (Info.f_type == PROC_SUPER_MAGIC || Info.f_type == SYSFS_MAGIC);
+}
+
+bool IsFolder(const std::string& Path)
+{
+    struct stat Info;
+    return ::stat(Path.c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
+}
+
 mode_t NewFileMode()
 {
     const mode_t Mask = ::umask(0);
@@ -155,6 +170,8 @@ void ReplaceFile(const std::string& UserPath, const std::string& Target, const s
         // The file may be writable while its folder is not: say which.
         if (Existing && Error.Code() == TInOutCode::AccessDenied)
             throw EInOutError(TInOutCode::FolderNotWritable, Error.SystemCode(), FolderOf(Target));
+        if (Error.Code() == TInOutCode::FileNotFound && !IsFolder(FolderOf(Target)))
+            throw EInOutError(TInOutCode::FolderNotFound, Error.SystemCode(), FolderOf(Target));
         throw;
     }
     WriteTo(Temporary->File(), Write, UserPath);
@@ -181,6 +198,8 @@ void SaveSafely(const std::string& Path, const TContentWriter& Write)
     struct stat Info;
     const bool Exists = ::stat(Target.Path.c_str(), &Info) == 0;
     if (!Exists && errno == ELOOP) throw EInOutError::FromSystem(ELOOP, Path);
+    if (Exists && S_ISREG(Info.st_mode) && KernelFile(Target.Path))
+        throw EInOutError(TInOutCode::NotARegularFile, 0, Path);
     if (Exists && !S_ISREG(Info.st_mode)) {
         if (S_ISDIR(Info.st_mode)) throw EInOutError(TInOutCode::IsAFolder, EISDIR, Path);
         // A pipe or a device cannot be replaced by renaming; write to it.

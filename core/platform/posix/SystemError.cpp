@@ -22,6 +22,8 @@ TInOutCode CodeOfErrno(int Errno)
     case EFBIG:
     case EDQUOT: return TInOutCode::DiskFull;
     case ELOOP: return TInOutCode::LinkLoop;
+    case EBADF: return TInOutCode::NotOpen;
+    case EPIPE: return TInOutCode::BrokenPipe;
     default: return TInOutCode::Other;
     }
 }

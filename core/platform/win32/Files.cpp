@@ -51,6 +51,13 @@ TFileKind KindOf(const TFileHandle& File, const std::string& Name)
     return (Info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? TFileKind::Folder : TFileKind::Regular;
 }
 
+// NUL is a character device too, but has no console mode.
+bool IsTerminal(const TFileHandle& File)
+{
+    DWORD Mode = 0;
+    return ::GetFileType(HandleOf(File)) == FILE_TYPE_CHAR && ::GetConsoleMode(HandleOf(File), &Mode);
+}
+
 TFileHandle StandardInput(const std::string& Name)
 {
     const HANDLE Input = ::GetStdHandle(STD_INPUT_HANDLE);

@@ -47,6 +47,10 @@ public:
                 Handle = TFileHandle(reinterpret_cast<TFileHandle::TNative>(Opened), true);
                 return;
             }
+            // Said of the folder when nothing has its name; a file there is a bad name.
+            if (::GetLastError() == ERROR_PATH_NOT_FOUND && !Folder.empty() &&
+                ::GetFileAttributesW(Utf16(Folder.substr(0, Folder.size() - 1)).c_str()) == INVALID_FILE_ATTRIBUTES)
+                throw EInOutError(TInOutCode::FolderNotFound, ERROR_PATH_NOT_FOUND, Folder.substr(0, Folder.size() - 1));
             if (::GetLastError() != ERROR_FILE_EXISTS || Attempt == 100) ThrowLastError(ErrorName);
         }
     }

@@ -22,6 +22,9 @@ TInOutCode CodeOfWindowsError(int Code)
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL: return TInOutCode::DiskFull;
     case ERROR_CANT_RESOLVE_FILENAME: return TInOutCode::LinkLoop;
+    case ERROR_INVALID_HANDLE: return TInOutCode::NotOpen;
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA: return TInOutCode::BrokenPipe;
     default: return TInOutCode::Other;
     }
 }
