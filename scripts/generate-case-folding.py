@@ -7,7 +7,8 @@ Usage: generate-case-folding.py [OUTPUT]      (standard output by default)
        generate-case-folding.py --check FILE  (exit 1 when FILE differs)
 """
 
-import sys
+
+from generated_table import write_or_check
 
 SOURCE = "/usr/share/unicode/CaseFolding.txt"
 PER_LINE = 6
@@ -42,18 +43,7 @@ def table():
 
 
 def main():
-    text = table()
-    if len(sys.argv) == 3 and sys.argv[1] == "--check":
-        with open(sys.argv[2], encoding="utf-8") as file:
-            if file.read() != text:
-                sys.exit(f"{sys.argv[2]} is not what generate-case-folding.py writes; run it again")
-    elif len(sys.argv) == 2:
-        with open(sys.argv[1], "w", encoding="utf-8") as file:
-            file.write(text)
-    elif len(sys.argv) == 1:
-        sys.stdout.write(text)
-    else:
-        sys.exit(__doc__)
+    write_or_check(table(), "generate-case-folding.py", __doc__)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,8 @@ Usage: generate-conversion-tables.py [OUTPUT]      (standard output by default)
 import sys
 import unicodedata
 
+from generated_table import write_or_check
+
 LEADS = [lead for lead in range(0x81, 0xFD) if lead <= 0x9F or lead >= 0xE0]
 # The user-defined area, 0xF040 to 0xF9FC, is U+E000 onwards in code order.
 USER_DEFINED = range(0xF0, 0xFA)
@@ -101,18 +103,7 @@ def table():
 
 
 def main():
-    text = table()
-    if len(sys.argv) == 3 and sys.argv[1] == "--check":
-        with open(sys.argv[2], encoding="utf-8") as file:
-            if file.read() != text:
-                sys.exit(f"{sys.argv[2]} is not what generate-conversion-tables.py writes; run it again")
-    elif len(sys.argv) == 2:
-        with open(sys.argv[1], "w", encoding="utf-8") as file:
-            file.write(text)
-    elif len(sys.argv) == 1:
-        sys.stdout.write(text)
-    else:
-        sys.exit(__doc__)
+    write_or_check(table(), "generate-conversion-tables.py", __doc__)
 
 
 if __name__ == "__main__":
