@@ -7,7 +7,6 @@ Usage: generate-case-folding.py [OUTPUT]      (standard output by default)
        generate-case-folding.py --check FILE  (exit 1 when FILE differs)
 """
 
-
 from generated_table import write_or_check
 
 SOURCE = "/usr/share/unicode/CaseFolding.txt"
