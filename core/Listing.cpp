@@ -1,17 +1,21 @@
 #include "Listing.h"
 
+#include <algorithm>
+
 namespace {
 
-void WriteListingLine(std::string& Line, std::size_t Position, const TLibRecord& Record)
+void WriteListingLine(std::string& Line, std::size_t Position, std::size_t Width, const TLibRecord& Record)
 {
     const std::string Number = std::to_string(Position);
-    Line.assign(Number.size() < 4 ? 4 - Number.size() : 0, ' ');
+    Line.assign(Number.size() < Width ? Width - Number.size() : 0, ' ');
     Line += Number;
     Line += ' ';
     Line += Record.Line.View();
 }
 
 } // namespace
+
+std::size_t PositionWidth(std::size_t Count) { return std::max(NarrowestPosition, std::to_string(Count).size()); }
 
 TTotals TotalsOf(const TLibList& LibList)
 {
@@ -27,8 +31,9 @@ TTotals List(const TLibList& LibList, TListView& View)
 {
     View.Clear();
     std::string Line;  // one buffer for all lines
+    const std::size_t Width = PositionWidth(LibList.size());
     for (std::size_t i = 0; i < LibList.size(); ++i) {
-        WriteListingLine(Line, i + 1, *LibList[i]);
+        WriteListingLine(Line, i + 1, Width, *LibList[i]);
         View.Append(Line);
     }
     return TotalsOf(LibList);
