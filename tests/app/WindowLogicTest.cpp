@@ -338,10 +338,10 @@ TEST_F(WindowLogicTest, FilesWithoutEntriesAreNamedAndKeepTheLibraryShown)
     View.Type("d");
     const TListLines Shown = View.List;
     const std::string None = Dir.Write("none.txt", Crlf({ListingHeading, "", "free text"}));
-    const std::string Index = Dir.Write("index\x1b.html", "<html><body>Library</body></html>\n");
+    const std::string Index = Dir.Write("索引.html", "<html><body>Library</body></html>\n");
     ReadChosen({None, Index});
     ASSERT_EQ(View.Messages.size(), 1u);
-    EXPECT_EQ(View.Messages[0].Text, None + ", " + Dir.Path("index\uFFFD.html") + ": ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。");
+    EXPECT_EQ(View.Messages[0].Text, None + ", " + Index + ": ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。");
     EXPECT_EQ(View.Messages[0].Caption, "Quenteb");
     EXPECT_EQ(View.Messages[0].Icon, TMessageIcon::None);
     EXPECT_FALSE(View.Messages[0].UnderWaitCursor);
