@@ -145,6 +145,8 @@ private slots:
             QWidget* Widget = QApplication::focusWidget();
             return qobject_cast<QRadioButton*>(Widget) ? Widget->parentWidget()->objectName() : Widget->objectName();
         };
+        // The window opens with the focus on the key chosen, as before.
+        QCOMPARE(QApplication::focusWidget(), Control<TRadioGroup>("RadioGroup1")->findChildren<QRadioButton*>().at(2));
         Control<QWidget>("Edit1")->setFocus(Qt::TabFocusReason);
         QStringList Forward = {Focused()}, Backward;
         for (int i = 0; i < Expected.size(); ++i) {
