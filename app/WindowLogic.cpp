@@ -93,11 +93,11 @@ bool TWindowLogic::CloseQuery()
 
 void TWindowLogic::Exit() { View.CloseWindow(); }
 
-bool TWindowLogic::SearchTakesEscape() const { return !View.SearchText().empty(); }
-
-void TWindowLogic::Escape(bool FromSearchField)
+// A search is undone before anything closes: the window, its library and
+// its order are not lost to a key pressed once too often.
+void TWindowLogic::Escape()
 {
-    if (FromSearchField && SearchTakesEscape()) View.ClearSearch();
+    if (!View.SearchText().empty()) View.ClearSearch();
     else Exit();
 }
 
@@ -122,6 +122,7 @@ void TWindowLogic::ReadFiles(const std::vector<std::string>& Paths)
 
 void TWindowLogic::Load(const std::vector<std::string>& Paths)
 {
+    std::optional<std::string> NoEntries;
     {
         TWaitCursor Wait(View, TWaitPlace::List);
         View.ShowChosenPaths(Paths);
@@ -134,17 +135,22 @@ void TWindowLogic::Load(const std::vector<std::string>& Paths)
                 return !SkipLine;
             },
             TOpenRule::RegularFilesOnly);
-        Library = std::move(Loaded.Library);
-        SearchIndex = TSearchIndex(Library->LibList);
-        CapacityStop = Loaded.Stop;
-        View.EnableButton(TCommandButton::Write, true);
-        View.EnableButton(TCommandButton::Sort, true);
-        SortAndList();
+        // Nor by files that hold no entries: a library is never empty.
+        if (Loaded.Library->Count() == 0) {
+            NoEntries = NoEntriesMessage(Loaded.Library->Sources);
+        } else {
+            Library = std::move(Loaded.Library);
+            SearchIndex = TSearchIndex(Library->LibList);
+            CapacityStop = Loaded.Stop;
+            View.EnableButton(TCommandButton::Write, true);
+            View.EnableButton(TCommandButton::Sort, true);
+            SortAndList();
+        }
     }
     // Messages only once the wait cursor is gone.
+    if (NoEntries) return ShowMessage(*NoEntries);
     ShowFigures();
     ShowFindCount();
-    if (Library->Count() == 0) ShowMessage(std::string(EmptyLibraryMessage));
     if (CapacityStop) ShowMessage(CapacityMessage(*CapacityStop));
     ShowReadNotes();
 }
@@ -193,6 +199,7 @@ void TWindowLogic::ListFound()
     SearchCut = Query.Cut;
     TCollectedLines Lines;
     Totals = List(ShownEntries, Lines);
+    Lines.Lines.PositionWidth = PositionWidth(ShownEntries.size());
     View.ShowList(Lines.Lines);
 }
 
@@ -223,8 +230,10 @@ void TWindowLogic::ShowFigures()
 
 std::string TWindowLogic::Number(std::int64_t Value) const { return FormatNumber(Value, View.ThousandsSeparator()); }
 
+// Sort and Write refuse without a library whatever their buttons show.
 void TWindowLogic::Sort()
 {
+    if (!Library) return;
     RunReportingErrors([this] {
         TWaitCursor Wait(View, TWaitPlace::SortButton);
         SortAndList();
@@ -233,6 +242,7 @@ void TWindowLogic::Sort()
 
 void TWindowLogic::Write()
 {
+    if (!Library || Library->Count() == 0) return;
     RunReportingErrors([this] {
         // Says so when the search leaves some entries out.
         const std::string Caption =

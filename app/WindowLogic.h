@@ -38,18 +38,21 @@ public:
     void Read();
     // Reads the files (from the dialog, the command line or a drop) into a
     // new library, sorts and lists it under the search, shows the figures
-    // and the count, enables Write and Sort, then tells of an empty library,
-    // a load stopped at the capacity, and characters replaced and entry
-    // lines cut (one message for both). On an error
-    // nothing is replaced: the previous library stays listed and saved.
+    // and the count, enables Write and Sort, then tells of a load stopped at
+    // the capacity, and of characters replaced and entry lines cut (one
+    // message for both). On an error, or when the files hold no entries
+    // (which it says, naming them), nothing is replaced: the previous
+    // library stays listed and saved.
     void ReadFiles(const std::vector<std::string>& Paths);
     // Sort: sorts the whole library by the chosen key and direction and
-    // lists what the search finds; the figures stay.
+    // lists what the search finds; the figures stay. Nothing without a
+    // library.
     void Sort();
     // Write: the save dialog (captioned "N 件中 n 件を書込み" when the search
     // leaves entries out), then the entries shown as a listing in the
     // encoding read, or as CSV in the spreadsheet form (quenteb-sort
-    // --csv-spreadsheet); tells of characters the encoding lacks.
+    // --csv-spreadsheet); tells of characters the encoding lacks. Nothing
+    // without a library or with an empty one, whatever the button shows.
     void Write();
     // Either radio group changed: recolours the headings, does not sort.
     void KeyChanged();
@@ -61,16 +64,16 @@ public:
     void SearchChanged();
     // Copies the selected entries' stored lines, in list order.
     void CopySelection();
-    // Esc in the search field empties it while it holds text; otherwise Esc
-    // goes on to the window, where it is Exit.
-    bool SearchTakesEscape() const;
-    void Escape(bool FromSearchField);
+    // Esc, wherever the focus is in the window: empties the search field
+    // while it holds text, and is Exit otherwise.
+    void Escape();
     // Exit: closes the window.
     void Exit();
     // The window is closing: the library is freed; closing is always allowed.
     bool CloseQuery();
 
-    // Whether a library has been read (Sort and Write enabled).
+    // Whether a library has been read (Sort and Write enabled); it holds
+    // at least one entry.
     bool Loaded() const { return Library != nullptr; }
     // The entries listed, in list order.
     const TLibList& Shown() const { return ShownEntries; }
@@ -93,7 +96,7 @@ private:
     void ShowErrorReport(const std::string& Text, const std::string& Path = {});
 
     TWindowView& View;
-    // Absent until the first Read; its LibList holds the whole library in
+    // Absent until the first Read that finds entries; its LibList holds the whole library in
     // the order chosen, ShownEntries the entries the search finds there,
     // which are listed and saved.
     std::unique_ptr<TLibrary> Library;

@@ -34,10 +34,13 @@ enum class THeadingColour { Plain, Red, Green };
 
 // The list's lines as shown, in UTF-8, with the one that needs the most room
 // (one Shift-JIS byte is one half-width cell); -1 when there are none. Given
-// in one piece: a full library is 10,000 lines.
+// in one piece: a full library is 10,000 lines. PositionWidth is the cells
+// of the sort number before each line's space (four; five for a full
+// library), which moves the headings of the columns after it along.
 struct TListLines {
     std::vector<std::string> Lines;
     std::ptrdiff_t Widest = -1;
+    std::size_t PositionWidth = 4;
 };
 
 class TWindowView {

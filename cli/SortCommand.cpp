@@ -61,17 +61,6 @@ void WriteStandardOutput(const TSortOptions& Options, const TLibList& Entries, c
     }
 }
 
-// What messages call a file read: "-" is standard input.
-std::string NameOf(const TSourceFile& Source) { return Source.Path == "-" ? std::string(StandardInputName) : Source.Path; }
-
-// The files read, for a message about all of them.
-std::string NamesOf(const std::vector<TSourceFile>& Sources)
-{
-    std::string Names;
-    for (const TSourceFile& Source : Sources) Names += (Names.empty() ? "" : ", ") + DisplayPath(NameOf(Source));
-    return Names;
-}
-
 } // namespace
 
 int RunSortCommand(const TSortOptions& Options)
@@ -103,7 +92,7 @@ int RunSortCommand(const TSortOptions& Options)
         if (Options.OutputPath)
             ReportReplaced(Save(Entries, *Options.OutputPath, Encoding), *Options.OutputPath, Encoding.Encoding);
         WriteStandardOutput(Options, Entries, Encoding);
-        if (Library.Count() == 0) Complain(NamesOf(Library.Sources) + ": " + std::string(EmptyLibraryMessage));
+        if (Library.Count() == 0) Complain(NoEntriesMessage(Library.Sources));
         if (Loaded.Stop) {
             Complain(CapacityMessage(*Loaded.Stop));
             return ExitCapacity;

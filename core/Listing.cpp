@@ -4,10 +4,10 @@
 
 namespace {
 
-void WriteListingLine(std::string& Line, std::size_t Width, std::size_t Position, const TLibRecord& Record)
+void WriteListingLine(std::string& Line, std::size_t Position, std::size_t Width, const TLibRecord& Record)
 {
     const std::string Number = std::to_string(Position);
-    Line.assign(Width - Number.size(), ' ');
+    Line.assign(Number.size() < Width ? Width - Number.size() : 0, ' ');
     Line += Number;
     Line += ' ';
     Line += Record.Line.View();
@@ -15,7 +15,7 @@ void WriteListingLine(std::string& Line, std::size_t Width, std::size_t Position
 
 } // namespace
 
-std::size_t PositionWidth(std::size_t Count) { return std::max<std::size_t>(4, std::to_string(Count).size()); }
+std::size_t PositionWidth(std::size_t Count) { return std::max(NarrowestPosition, std::to_string(Count).size()); }
 
 TTotals TotalsOf(const TLibList& LibList)
 {
@@ -33,7 +33,7 @@ TTotals List(const TLibList& LibList, TListView& View)
     std::string Line;  // one buffer for all lines
     const std::size_t Width = PositionWidth(LibList.size());
     for (std::size_t i = 0; i < LibList.size(); ++i) {
-        WriteListingLine(Line, Width, i + 1, *LibList[i]);
+        WriteListingLine(Line, i + 1, Width, *LibList[i]);
         View.Append(Line);
     }
     return TotalsOf(LibList);

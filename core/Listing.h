@@ -2,6 +2,7 @@
 
 #include "Library.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,14 +24,15 @@ struct TTotals {
 // The sums of Byte and Ref over the entries.
 TTotals TotalsOf(const TLibList& LibList);
 
-// How many places the positions of a list of Count entries are
-// right-aligned in: four, or five once the list holds 10,000, so that every
-// line of one list starts its stored line in the same column.
+// The places a list of Count lines gives each position: NarrowestPosition,
+// or as many as its last position has digits (five for a full library), so
+// that every line's columns stand under the same headings.
+inline constexpr std::size_t NarrowestPosition = 4;
 std::size_t PositionWidth(std::size_t Count);
 
 // Refills View with the library in LibList order and sums the totals. Each
-// line is the position right-aligned in PositionWidth(LibList.size())
-// places, a space, and the stored line.
+// line is the position right-aligned in PositionWidth places, a space, and
+// the stored line.
 TTotals List(const TLibList& LibList, TListView& View);
 
 // "#,##0": at least one digit, Separator between groups of three.

@@ -24,6 +24,20 @@ std::string DisplayPath(std::string_view Path)
     return Text;
 }
 
+std::string NameOf(const TSourceFile& Source) { return Source.Path == "-" ? std::string(StandardInputName) : Source.Path; }
+
+std::string NamesOf(const std::vector<TSourceFile>& Sources)
+{
+    std::string Names;
+    for (const TSourceFile& Source : Sources) Names += (Names.empty() ? "" : ", ") + DisplayPath(NameOf(Source));
+    return Names;
+}
+
+std::string NoEntriesMessage(const std::vector<TSourceFile>& Sources)
+{
+    return NamesOf(Sources) + ": " + std::string(EmptyLibraryMessage);
+}
+
 std::string CapacityMessage(const TCapacityStop& Stop)
 {
     return "ﾃﾞｰﾀ数が上限の " + FormatNumber(LibCapacity, ",") + " 件に達したため、" + DisplayPath(Stop.FileName) + " の " +

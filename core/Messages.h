@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr std::string_view EmptyLibraryMessage = "ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。";
 inline constexpr std::string_view OutOfMemoryMessage = "ﾒﾓﾘが足りません";
@@ -12,6 +13,16 @@ inline constexpr std::string_view OutOfMemoryMessage = "ﾒﾓﾘが足りませ
 // A path as messages show it, in UTF-8: bytes that are not UTF-8 and
 // control characters (which could steer a terminal) become U+FFFD.
 std::string DisplayPath(std::string_view Path);
+
+// What messages call a file read: "-" is standard input.
+std::string NameOf(const TSourceFile& Source);
+
+// The files read, as DisplayPath shows them ("standard input" for "-"),
+// separated by ", ", for a message about all of them.
+std::string NamesOf(const std::vector<TSourceFile>& Sources);
+
+// Tells that the files read held no entries, naming them.
+std::string NoEntriesMessage(const std::vector<TSourceFile>& Sources);
 
 // Tells where a load stopped because the library was full, and how many
 // entries it left out.

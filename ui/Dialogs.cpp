@@ -4,16 +4,37 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTreeView>
 
 #include <filesystem>
 
 namespace {
 
-// No filter, no default suffix, no title of our own, no start folder; the
-// file name box is a plain edit field.
-QFileDialog::Options DialogOptions() { return QFileDialog::DontUseNativeDialog; }
+// Qt's own dialog, not the desktop's: no filter, no default suffix, no
+// title of our own, no start folder; the file name box is a plain edit
+// field. Qt opens it small, with its size, type and date columns cut short
+// ("23....KiB"); it opens larger (within the owner's screen), and those
+// columns take the width of what they show once a folder is read.
+void SetUpFileDialog(QFileDialog& Dialog, QWidget* Owner)
+{
+    Dialog.setOptions(QFileDialog::DontUseNativeDialog);
+    QSize Size(800, 500);
+    if (QScreen* Screen = Owner ? Owner->screen() : QGuiApplication::primaryScreen())
+        Size = Size.boundedTo(Screen->availableSize());
+    Dialog.resize(Size);
+    auto* Details = Dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* Files = Dialog.findChild<QFileSystemModel*>();
+    if (!Details || !Files) return;
+    QObject::connect(Files, &QFileSystemModel::directoryLoaded, Details, [Details] {
+        for (int Column = 1; Column < Details->header()->count(); ++Column) Details->resizeColumnToContents(Column);
+    });
+}
 
 // Qt lists no file whose name is not UTF-8, so a listing named in Shift-JIS
 // cannot be clicked; its name typed in the box still opens it.
@@ -21,7 +42,7 @@ class TOpenDialog : public QFileDialog {
 public:
     explicit TOpenDialog(QWidget* Owner) : QFileDialog(Owner)
     {
-        setOptions(DialogOptions());
+        SetUpFileDialog(*this, Owner);
         setFileMode(QFileDialog::ExistingFiles);
     }
 
@@ -57,7 +78,7 @@ class TSaveDialog : public QFileDialog {
 public:
     TSaveDialog(QWidget* Owner, const QString& Caption) : QFileDialog(Owner, Caption)
     {
-        setOptions(DialogOptions());
+        SetUpFileDialog(*this, Owner);
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
         setNameFilters({QStringLiteral("ﾘｽﾄ (*)"), CsvType});

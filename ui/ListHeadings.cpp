@@ -1,11 +1,15 @@
 #include "ListHeadings.h"
 
+#include "HeadingMark.h"
+
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QLabel>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 TListHeadings::TListHeadings(QAbstractScrollArea& List, const std::vector<QWidget*>& Headings)
     : QObject(&List), List(List), MarkLabel(new QLabel(Headings.front()->parentWidget()))
@@ -33,11 +37,20 @@ void TListHeadings::SetMark(QWidget* Heading, const QString& Text)
         MarkLabel->hide();
         return;
     }
+    const int Width = MarkLabel->font().pixelSize();
+    const auto Next = std::next(Found);
     MarkLabel->setText(Text);
-    MarkLabel->resize(MarkLabel->font().pixelSize(), Heading->height());
-    Mark = {MarkLabel, Found->DesignX + Heading->width()};
+    MarkLabel->resize(Width, Heading->height());
+    Mark = {MarkLabel, MarkLeft(Found->DesignX, Found->DesignX + Heading->width(),
+                                Next == Headings.end() ? std::numeric_limits<int>::max() : Next->DesignX, Width)};
     MarkLabel->move(Mark.DesignX, Heading->y());
     MarkLabel->raise();
+    Follow();
+}
+
+void TListHeadings::Indent(int Pixels)
+{
+    Indentation = Pixels;
     Follow();
 }
 
@@ -57,7 +70,7 @@ void TListHeadings::Follow()
 void TListHeadings::Place(const THeading& Heading, int Offset) const
 {
     QWidget* Label = Heading.Label;
-    Label->move(Heading.DesignX - Offset, Label->y());
+    Label->move(Heading.DesignX + (Indented(Heading) ? Indentation : 0) - Offset, Label->y());
     const QRect Shown = Label->geometry() & QRect(List.x(), Label->y(), List.width(), Label->height());
     Label->setVisible(!Shown.isEmpty());
     if (Shown == Label->geometry()) Label->clearMask();

@@ -8,18 +8,20 @@
 class QAbstractScrollArea;
 class QLabel;
 
-// Column headings standing above a list. They follow the list's sideways
-// scrolling, and are cut off at the list's edges rather than drawn over the
-// controls beside it. One heading at a time can carry a mark (the order's
-// direction) beside its caption.
+// Column headings standing on their own strip above a list. They follow
+// the list's sideways scrolling, and are cut off at the list's edges rather
+// than drawn over the controls beside it. One heading at a time can carry a
+// mark (the order's direction) beside its caption. The first heading is the
+// row number's; the others move along as that number widens.
 class TListHeadings : public QObject {
 public:
     TListHeadings(QAbstractScrollArea& List, const std::vector<QWidget*>& Headings);
 
-    // Shows Mark after the caption of Heading, one of the headings, in
-    // one half-width cell (the room the closest headings leave between
-    // them). No heading shows no mark.
+    // Shows Mark beside the caption of Heading, one of the headings, in
+    // one half-width cell, where MarkLeft puts it. No heading shows no mark.
     void SetMark(QWidget* Heading, const QString& Mark);
+    // The headings after the first stand Pixels right of where drawn up.
+    void Indent(int Pixels);
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -31,9 +33,11 @@ private:
     };
     void Follow();
     void Place(const THeading& Heading, int Offset) const;
+    bool Indented(const THeading& Heading) const { return Heading.Label != Headings.front().Label; }
 
     QAbstractScrollArea& List;
     std::vector<THeading> Headings;
     QLabel* MarkLabel;
     THeading Mark{nullptr, 0};
+    int Indentation = 0;
 };

@@ -88,7 +88,8 @@ void TForm1::AnchorControls()
 TForm1::~TForm1() = default;
 
 // Ctrl+O reads and Ctrl+S writes as their buttons would (while enabled);
-// Ctrl+F goes to the search field. The buttons' tooltips name them.
+// Ctrl+F goes to the search field; Esc, wherever the focus is, ends a
+// search or else exits. The buttons' tooltips name them.
 void TForm1::AddShortcuts()
 {
     for (const auto& [Keys, Button] : {std::pair{QKeySequence::Open, Ui->BitBtn1}, std::pair{QKeySequence::Save, Ui->BitBtn2}})
@@ -100,6 +101,7 @@ void TForm1::AddShortcuts()
         Ui->Edit1->setFocus(Qt::ShortcutFocusReason);
         Ui->Edit1->selectAll();
     });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { Logic.Escape(); });
 }
 
 void TForm1::FormCreate()
@@ -107,8 +109,7 @@ void TForm1::FormCreate()
     for (std::size_t Key = 0; Key < KeyHeadings.size(); ++Key)
         connect(KeyHeadings[Key], &TLabel::Click, this, [this, Key] { Logic.HeadingClick(static_cast<TSortKey>(Key)); });
     connect(Ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-    Ui->Edit1->TakesEscape = [this] { return Logic.SearchTakesEscape(); };
-    connect(Ui->Edit1, &TFindEdit::Escape, this, [this] { Logic.Escape(true); });
+    connect(Ui->Edit1, &TFindEdit::Down, this, &TForm1::Edit1Down);
     Logic.FormCreate();
 }
 
@@ -126,6 +127,13 @@ void TForm1::BitBtn2Click() { Logic.Write(); }
 void TForm1::BitBtn3Click() { Logic.Sort(); }
 void TForm1::RadioGroup1Click() { Logic.KeyChanged(); }
 void TForm1::Edit1Change() { Logic.SearchChanged(); }
+
+// From the search field to the first line it found.
+void TForm1::Edit1Down()
+{
+    Ui->ListBox1->setFocus(Qt::TabFocusReason);
+    if (Ui->ListBox1->count() > 0) Ui->ListBox1->setCurrentRow(0);
+}
 
 void TForm1::ReadFiles(const std::vector<std::string>& Paths) { Logic.ReadFiles(Paths); }
 
@@ -150,6 +158,8 @@ void TForm1::ShowList(const TListLines& Lines)
     Shown.reserve(std::ssize(Lines.Lines));
     for (const std::string& Line : Lines.Lines) Shown.append(Text(Line));
     Ui->ListBox1->SetLines(Shown, Lines.Widest < 0 ? QString() : Shown[Lines.Widest]);
+    const int Cell = Ui->ListBox1->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    Headings->Indent(static_cast<int>(Lines.PositionWidth - NarrowestPosition) * Cell);
 }
 
 std::vector<std::size_t> TForm1::SelectedRows() const

@@ -53,6 +53,7 @@ private slots:
     void RadioGroup1Click();
     void ExitBtnClick();
     void Edit1Change();
+    void Edit1Down();
 
 private:
     void AnchorControls();

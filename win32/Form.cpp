@@ -18,9 +18,16 @@ constexpr int Corner = akRight | akBottom;
 constexpr int Above = akLeft | akTop;
 using enum TDesignFont;
 
-// The radio groups' items stand in a grid inside the group's frame: the key
-// group's seven in two columns of four, filled column by column.
+// In tab order, which reads the form left to right, top to bottom: the
+// search field, the list, the groups below it, Sort and Exit. The radio
+// groups' items stand in a grid inside the group's frame: the key group's
+// seven in two columns of four, filled column by column.
 constexpr TDesignControl Controls[] = {
+    {Edit1, WC_EDITW, L"", Child | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 568, 0, 105, 24, Fixed,
+     akLeft | akTop | akRight},
+    {ListBox1, WC_LISTBOXW, L"",
+     Child | WS_TABSTOP | WS_GROUP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_EXTENDEDSEL, 0, 24, 793, 220, Fixed,
+     akLeft | akTop | akRight | akBottom},
     {RadioGroup1, WC_BUTTONW, L"ｿｰﾄｷｰ", Group, 4, 256, 158, 137, Fixed, Below},
     {RadioGroup1Item + 0, WC_BUTTONW, L"No", Radio | WS_GROUP, 12, 276, 56, 24, Fixed, Below},
     {RadioGroup1Item + 1, WC_BUTTONW, L"Byte", Radio, 12, 304, 56, 24, Fixed, Below},
@@ -32,15 +39,11 @@ constexpr TDesignControl Controls[] = {
     {RadioGroup2, WC_BUTTONW, L"ｿｰﾄ方法", Group, 169, 256, 73, 137, Fixed, Below},
     {RadioGroup2Item + 0, WC_BUTTONW, L"降順", Radio | WS_GROUP, 177, 290, 60, 24, Fixed, Below},
     {RadioGroup2Item + 1, WC_BUTTONW, L"昇順", Radio, 177, 346, 60, 24, Fixed, Below},
-    {ExitBtn, WC_BUTTONW, L"終了", Button | WS_GROUP, 718, 351, 67, 34, Window, Corner},
     {GroupBox1, WC_BUTTONW, L"ﾌｧｲﾙ", Group, 249, 255, 81, 138, Fixed, Below},
     {BitBtn1, WC_BUTTONW, L"読込み", Button | WS_GROUP, 257, 287, 65, 25, Fixed, Below},
     {BitBtn2, WC_BUTTONW, L"書込み", Button | WS_DISABLED, 257, 343, 65, 25, Fixed, Below},
-    {Edit1, WC_EDITW, L"", Child | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 568, 0, 105, 24, Fixed,
-     akLeft | akTop | akRight},
-    {ListBox1, WC_LISTBOXW, L"",
-     Child | WS_TABSTOP | WS_GROUP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_EXTENDEDSEL, 0, 24, 793, 220, Fixed,
-     akLeft | akTop | akRight | akBottom},
+    {BitBtn3, WC_BUTTONW, L"ソート", Button | WS_GROUP | WS_DISABLED, 720, 288, 65, 33, Window, Corner},
+    {ExitBtn, WC_BUTTONW, L"終了", Button | WS_GROUP, 718, 351, 67, 34, Window, Corner},
     {GroupBox3, WC_BUTTONW, L"ﾗｲﾌﾞﾗﾘ情報", Group, 337, 255, 376, 138, Fixed, Below},
     {Label11, WC_STATICW, L"ﾃﾞｰﾀ数", Label, 346, 287, 48, 18, Fixed, Below},
     {Label14, WC_STATICW, L"Byte平均", Label, 346, 319, 64, 18, Fixed, Below},
@@ -53,7 +56,6 @@ constexpr TDesignControl Controls[] = {
     {Label13, WC_STATICW, L"Ref合計", Label, 513, 319, 56, 18, Fixed, Below},
     {Label18, WC_STATICW, L"", Label, 585, 319, 8, 18, Fixed, Below},
     {ListBox2, WC_LISTBOXW, L"", WS_CHILD | LBS_NOINTEGRALHEIGHT, 184, 128, 193, 65, Window, Above},
-    {BitBtn3, WC_BUTTONW, L"ソート", Button | WS_GROUP | WS_DISABLED, 720, 288, 65, 33, Window, Corner},
     {Label2, WC_STATICW, L"SortNo", Label, 0, 8, 48, 16, Fixed, Above},
     {Label3, WC_STATICW, L"No", Heading, 56, 8, 16, 16, Fixed, Above},
     {Label4, WC_STATICW, L"ID", Heading, 112, 8, 16, 16, Fixed, Above},
@@ -64,7 +66,7 @@ constexpr TDesignControl Controls[] = {
     {Label9, WC_STATICW, L"FileName", Heading, 368, 8, 64, 16, Fixed, Above},
     {Label10, WC_STATICW, L"SoftName", Heading, 480, 8, 64, 16, Fixed, Above},
     {Label21, WC_STATICW, L"", Label | SS_RIGHT, 681, 3, 112, 18, Window, akTop | akRight},
-    // The order's mark, one half-width cell after the sorted key's heading.
+    // The order's mark, one half-width cell beside the sorted key's heading.
     {SortMark, WC_STATICW, L"", WS_CHILD | SS_CENTER | SS_NOPREFIX, 0, 8, 8, 16, Mark, Above},
 };
 

@@ -24,7 +24,7 @@ enum TControlId : int {
     GroupBox3,
     Label11, Label14, Label15, Label16, Label19, Label20, Label12, Label17, Label13, Label18,
     ListBox2,
-    Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,
+    Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,  // the headings, left to right
     Label21,
     SortMark,
 };

@@ -3,6 +3,7 @@
 #include "Clipboard.h"
 #include "Dialogs.h"
 #include "Dpi.h"
+#include "HeadingMark.h"
 #include "Layout.h"
 #include "Messages.h"
 #include "Utf16.h"
@@ -11,6 +12,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -19,6 +21,8 @@ const wchar_t Caption[] = L"Quenteb Ver1.00";
 constexpr COLORREF clRed = RGB(0xFF, 0x00, 0x00);
 constexpr COLORREF clGreen = RGB(0x00, 0x80, 0x00);
 constexpr int ItemHeight = 18;
+// One character of the fixed font, as drawn up.
+constexpr int HalfWidthCell = 8;
 // The text margins of a list line, on both sides.
 constexpr int LineMargins = 8;
 
@@ -146,17 +150,24 @@ void TMainWindow::PlaceControls()
     RECT Client;
     GetClientRect(Window, &Client);
     const SIZE Size{Client.right, Client.bottom};
+    // The headings follow the list sideways; those after the sort number's
+    // move along as it widens.
+    const int Indent = Scaled(PositionIndent, Dpi);
     for (const TDesignControl& Design : DesignControls()) {
         RECT Place = PlaceOf(Design, Size, Dpi);
-        if (KeyOfHeading(Design.Id) >= 0 || Design.Id == Label2 || Design.Id == Label8) OffsetRect(&Place, -ListScroll, 0);
+        if (Design.Id == Label2) OffsetRect(&Place, -ListScroll, 0);
+        else if (KeyOfHeading(Design.Id) >= 0 || Design.Id == Label8) OffsetRect(&Place, Indent - ListScroll, 0);
         MoveWindow(Control(Design.Id), Place.left, Place.top, Place.right - Place.left, Place.bottom - Place.top, TRUE);
     }
     PlaceFittedLabel(Label17);
     PlaceFittedLabel(Label18);
     if (MarkedKey >= 0) {
-        const TDesignControl& Heading = DesignOf(KeyHeadings[MarkedKey]);
+        const int Id = KeyHeadings[MarkedKey];
+        const TDesignControl& Heading = DesignOf(Id);
         const TDesignControl& Mark = DesignOf(SortMark);
-        MoveWindow(Control(SortMark), Scaled(Heading.X + Heading.Width, Dpi) - ListScroll, Scaled(Mark.Y, Dpi),
+        const int Next = Id < Label10 ? DesignOf(Id + 1).X : std::numeric_limits<int>::max();
+        const int Left = MarkLeft(Heading.X, Heading.X + Heading.Width, Next, Mark.Width);
+        MoveWindow(Control(SortMark), Scaled(Left, Dpi) + Indent - ListScroll, Scaled(Mark.Y, Dpi),
                    Scaled(Mark.Width, Dpi), Scaled(Mark.Height, Dpi), TRUE);
     }
 }
@@ -298,8 +309,20 @@ bool TMainWindow::TakeKey(MSG& Message)
     if (Message.hwnd != Window && !IsChild(Window, Message.hwnd)) return false;
     if (TranslateAcceleratorW(Window, Shortcuts, &Message)) return true;
     if (Message.message != WM_KEYDOWN || Pressed(VK_CONTROL) || Pressed(VK_MENU)) return false;
+    // Esc anywhere ends a search before it exits.
     if (Message.wParam == VK_ESCAPE) {
-        WindowLogic.Escape(GetFocus() == Control(Edit1));
+        WindowLogic.Escape();
+        return true;
+    }
+    // Down leaves the search field for the first line of the list.
+    if (Message.wParam == VK_DOWN && GetFocus() == Control(Edit1) && !Pressed(VK_SHIFT)) {
+        HWND List = Control(ListBox1);
+        SetFocus(List);
+        if (SendMessageW(List, LB_GETCOUNT, 0, 0) > 0) {
+            SendMessageW(List, LB_SETSEL, FALSE, -1);
+            SendMessageW(List, LB_SETSEL, TRUE, 0);
+            SendMessageW(List, LB_SETCARETINDEX, 0, FALSE);
+        }
         return true;
     }
     if (Message.wParam == VK_RETURN) {
@@ -420,10 +443,12 @@ void TMainWindow::ShowList(const TListLines& Lines)
         SendMessageW(List, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(Line).c_str()));
     WidestLine = Lines.Widest < 0 ? std::wstring() : Utf16(Lines.Lines[static_cast<std::size_t>(Lines.Widest)]);
     FitListWidth();
+    PositionIndent = static_cast<int>(Lines.PositionWidth - NarrowestPosition) * HalfWidthCell;
     SendMessageW(List, WM_HSCROLL, SB_LEFT, 0);
     SendMessageW(List, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(List, nullptr, TRUE);
-    FollowListScroll();
+    ListScroll = GetScrollPos(List, SB_HORZ);
+    PlaceControls();
 }
 
 std::vector<std::size_t> TMainWindow::SelectedRows() const

@@ -22,8 +22,8 @@ public:
 
     HWND Handle() const { return Window; }
     TWindowLogic& Logic() { return WindowLogic; }
-    // The window's own keys (Enter, Esc, Ctrl+O, Ctrl+S, Ctrl+F), before
-    // the dialog keys move the focus: true when taken.
+    // The window's own keys (Enter, Esc, Down in the search field, Ctrl+O,
+    // Ctrl+S, Ctrl+F), before the dialog keys move the focus: true when taken.
     bool TakeKey(MSG& Message);
 
     void ShowList(const TListLines& Lines) override;
@@ -78,6 +78,8 @@ private:
     std::array<THeadingColour, KeyCount> HeadingColours{};
     int MarkedKey = -1;
     int ListScroll = 0;
+    // How far the sort number has widened past its four places, in design pixels.
+    int PositionIndent = 0;
     std::wstring WidestLine;
     std::array<bool, 2> Waiting{};
     TWindowLogic WindowLogic{*this};

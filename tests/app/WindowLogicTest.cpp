@@ -1,4 +1,5 @@
 #include "EntryLine.h"
+#include "HeadingMark.h"
 #include "InOutError.h"
 #include "Save.h"
 #include "ScriptedView.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -350,33 +353,71 @@ TEST_F(WindowLogicTest, RunningOutOfMemoryIsReported)
     }
 }
 
-TEST_F(WindowLogicTest, AnEmptyLibraryIsReported)
+// Files without entries (a password file, a listing's index page) say so,
+// naming them, and replace nothing: the library read before stays listed,
+// counted and saved, as after a failed Read.
+TEST_F(WindowLogicTest, FilesWithoutEntriesAreNamedAndKeepTheLibraryShown)
 {
-    ReadChosen({First});
-    ReadChosen({Dir.Write("none.txt", Crlf({ListingHeading, "", "free text"}))});
-    EXPECT_TRUE(View.List.Lines.empty());
-    EXPECT_EQ(View.List.Widest, -1);
-    EXPECT_EQ(FiguresOf(View), (std::vector<std::string>{"0", "0", "0", "-", "-"}));
+    ReadChosen({First, Second});
+    View.Type("d");
+    const TListLines Shown = View.List;
+    const std::string None = Dir.Write("none.txt", Crlf({ListingHeading, "", "free text"}));
+    const std::string Index = Dir.Write("索引.html", "<html><body>Library</body></html>\n");
+    ReadChosen({None, Index});
     ASSERT_EQ(View.Messages.size(), 1u);
-    EXPECT_EQ(View.Messages[0].Text, "ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。");
+    EXPECT_EQ(View.Messages[0].Text, None + ", " + Index + ": ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。");
     EXPECT_EQ(View.Messages[0].Caption, "Quenteb");
     EXPECT_EQ(View.Messages[0].Icon, TMessageIcon::None);
     EXPECT_FALSE(View.Messages[0].UnderWaitCursor);
+    EXPECT_TRUE(View.Waiting.empty());
+    EXPECT_EQ(View.List.Lines, Shown.Lines);
+    EXPECT_EQ(FiguresOf(View), (std::vector<std::string>{"2", "4,020", "42", "2,010", "21"}));
+    EXPECT_EQ(View.FindCount, "2 / 3 件");
     EXPECT_TRUE(View.Enabled.at(TCommandButton::Write));
     EXPECT_TRUE(View.Enabled.at(TCommandButton::Sort));
-    EXPECT_EQ(Saved(), "");
+    View.Type("");
+    EXPECT_EQ(Order(), "BCA");
+    EXPECT_EQ(Saved(), Crlf({B, C, A}));
+}
+
+// Before any library, Write and Sort stay disabled, and the commands
+// themselves do nothing even if a face calls them: no dialog, no file.
+TEST_F(WindowLogicTest, WithoutALibraryWriteAndSortDoNothing)
+{
+    ReadChosen({Dir.Write("none.txt", Crlf({ListingHeading, "free text"}))});
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].Text, Dir.Path("none.txt") + ": ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。");
+    EXPECT_FALSE(Logic.Loaded());
+    EXPECT_FALSE(View.Enabled.at(TCommandButton::Write));
+    EXPECT_FALSE(View.Enabled.at(TCommandButton::Sort));
+    EXPECT_FALSE(View.Figures);
+    EXPECT_FALSE(View.Mark);
+    const std::string Path = Dir.Path("saved.txt");
+    View.SaveAnswers.push_back({Path});
+    Logic.Write();
+    Logic.Sort();
+    EXPECT_TRUE(View.SaveCaptions.empty());
+    EXPECT_FALSE(std::filesystem::exists(Path));
+    EXPECT_TRUE(View.List.Lines.empty());
+    EXPECT_TRUE(View.WaitedAt == std::vector<TWaitPlace>{TWaitPlace::List});
+    EXPECT_EQ(View.Messages.size(), 1u);
 }
 
 TEST_F(WindowLogicTest, AFullLibraryStopsWithAMessage)
 {
     std::vector<std::string> Lines;
-    for (int i = 1; i <= 10000; ++i) Lines.push_back(EntryLine(i % 1000, "ID", 1, 1));
+    for (int i = 1; i <= 10000; ++i) Lines.push_back(EntryLine(i % 1000, i == 5000 ? "MIDDLE" : "ID", 1, 1));
     ReadChosen({Dir.Write("full.txt", Crlf(Lines)), First});
     ASSERT_EQ(View.List.Lines.size(), 10000u);
-    // Every position takes five places, so the entries start in one column.
+    // Every number five places wide, so that the columns stay in line.
     EXPECT_EQ(View.List.Lines.front().substr(0, 6), "    1 ");
     EXPECT_EQ(View.List.Lines.back().substr(0, 6), "10000 ");
-    EXPECT_EQ(View.List.Lines.front().size(), View.List.Lines.back().size());
+    EXPECT_EQ(View.List.PositionWidth, 5u);
+    // A search that shows fewer lines numbers them in four places again.
+    View.Type("middle");
+    EXPECT_EQ(View.List.Lines, std::vector<std::string>{"   1 " + Lines[4999]});
+    EXPECT_EQ(View.List.PositionWidth, 4u);
+    View.Type("");
     EXPECT_EQ(View.Figures->Count, "10,000");
     ASSERT_EQ(View.Messages.size(), 1u);
     EXPECT_EQ(View.Messages[0].Text,
@@ -505,28 +546,65 @@ TEST_F(WindowLogicTest, CopyTakesTheSelectedEntriesInListOrder)
     EXPECT_EQ(View.Clipboard, C);
 }
 
-TEST_F(WindowLogicTest, EscapeEmptiesTheSearchBeforeItClosesTheWindow)
+// Esc comes from anywhere in the window (the list, a button, the field):
+// while a search narrows the list it only ends the search, with the
+// library, its order and its figures kept.
+TEST_F(WindowLogicTest, EscapeEndsTheSearchBeforeItClosesTheWindow)
 {
     ReadChosen({First, Second});
+    Choose(0, 1);
+    Logic.Sort();
     View.Type("d");
-    EXPECT_TRUE(Logic.SearchTakesEscape());
-    Logic.Escape(false);  // elsewhere in the window Esc is Exit
+    ASSERT_EQ(Order(), "BC");
+    Logic.Escape();
+    EXPECT_FALSE(View.Closed);
+    EXPECT_EQ(View.Search, "");
+    EXPECT_EQ(Order(), "ABC");
+    EXPECT_EQ(FiguresOf(View), AllFigures);
+    EXPECT_EQ(View.FindCount, "");
+    EXPECT_TRUE(Logic.Loaded());
+    Logic.Escape();
     EXPECT_TRUE(View.Closed);
+    EXPECT_FALSE(Logic.Loaded());
 
+    // With nothing read and no search, Esc closes at once.
     TScriptedView Face;
     TWindowLogic Window(Face);
     Face.Logic = &Window;
-    Window.ReadFiles({First, Second});
-    Face.Type("d");
-    Window.Escape(true);
-    EXPECT_EQ(Face.Search, "");
-    EXPECT_FALSE(Face.Closed);
-    EXPECT_EQ(Face.List.Lines.size(), 3u);
-    EXPECT_EQ(Face.FindCount, "");
-    EXPECT_FALSE(Window.SearchTakesEscape());
-    Window.Escape(true);
+    Window.FormCreate();
+    Window.Escape();
     EXPECT_TRUE(Face.Closed);
-    EXPECT_FALSE(Window.Loaded());
+}
+
+// The form's headings (design pixels, a half-width cell of 8): the mark
+// goes after each caption but "Ref"'s, which "T" follows a cell later, and
+// is then a cell clear of every other heading.
+TEST(HeadingMark, StandsAfterTheCaptionUnlessTheNextHeadingIsTooClose)
+{
+    struct THeading {
+        const char* Caption;
+        int Left, Width;
+    };
+    const THeading Headings[] = {{"SortNo", 0, 48}, {"No", 56, 16},   {"ID", 112, 16},       {"Date", 176, 32}, {"Byte", 248, 32},
+                                 {"Ref", 304, 24},  {"T", 336, 8},    {"FileName", 368, 64}, {"SoftName", 480, 64}};
+    const std::map<std::string, int> Expected = {{"No", 72}, {"ID", 128}, {"Date", 208}, {"Byte", 280},
+                                                 {"Ref", 296}, {"FileName", 432}, {"SoftName", 544}};
+    const int Cell = 8;
+    for (std::size_t i = 1; i < std::size(Headings); ++i) {
+        const THeading& Heading = Headings[i];
+        const auto Found = Expected.find(Heading.Caption);
+        if (Found == Expected.end()) continue;  // T does not sort
+        SCOPED_TRACE(Heading.Caption);
+        const int Next = i + 1 < std::size(Headings) ? Headings[i + 1].Left : 568;  // the search field
+        const int Left = MarkLeft(Heading.Left, Heading.Left + Heading.Width, Next, Cell);
+        EXPECT_EQ(Left, Found->second);
+        EXPECT_TRUE(Left == Heading.Left - Cell || Left == Heading.Left + Heading.Width);
+        for (const THeading& Other : Headings) {
+            if (&Other != &Heading) {
+                EXPECT_TRUE(Left + Cell + Cell <= Other.Left || Other.Left + Other.Width + Cell <= Left) << Other.Caption;
+            }
+        }
+    }
 }
 
 TEST_F(WindowLogicTest, ExitClosesTheWindowBeforeAnyRead)

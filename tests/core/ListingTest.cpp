@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,27 +32,29 @@ TEST(List, NumbersTheEntriesInListOrderAndSumsThem)
     EXPECT_EQ(Totals.TotalRef, -3);
 }
 
-TEST(List, WidensPositionsPastFourDigitsAndListsNothingForAnEmptyLibrary)
+// A full library's positions all take five places, so that every line's
+// columns stand in the same place; below that, four.
+TEST(List, WidensEveryPositionToTheLastOnesDigitsAndListsNothingForAnEmptyLibrary)
 {
     TLibRecord Record;
     Record.Line.Assign("entry");
     TCollected View;
-    // Every line of a list starts its entry in one column: five places for
-    // all of them once it holds 10,000.
-    List(TLibList(10000, &Record), View);
-    EXPECT_EQ(View.Lines[8], "    9 entry");
-    EXPECT_EQ(View.Lines[998], "  999 entry");
-    EXPECT_EQ(View.Lines[999], " 1000 entry");
-    EXPECT_EQ(View.Lines[9999], "10000 entry");
-    List(TLibList(9999, &Record), View);
-    EXPECT_EQ(View.Lines[8], "   9 entry");
-    EXPECT_EQ(View.Lines[9998], "9999 entry");
-
     const struct {
         std::size_t Count;
-        std::size_t Width;
-    } Widths[] = {{0, 4}, {1, 4}, {9999, 4}, {10000, 5}, {99999, 5}, {100000, 6}};
-    for (const auto& Case : Widths) EXPECT_EQ(PositionWidth(Case.Count), Case.Width) << Case.Count;
+        std::size_t Row;
+        std::string Expected;
+    } Cases[] = {
+        {9999, 0, "   1 entry"},     {9999, 8, "   9 entry"},     {9999, 9998, "9999 entry"},
+        {10000, 0, "    1 entry"},   {10000, 8, "    9 entry"},   {10000, 998, "  999 entry"},
+        {10000, 999, " 1000 entry"}, {10000, 9999, "10000 entry"},
+    };
+    for (const auto& Case : Cases) {
+        List(TLibList(Case.Count, &Record), View);
+        ASSERT_EQ(View.Lines.size(), Case.Count);
+        EXPECT_EQ(View.Lines[Case.Row], Case.Expected) << Case.Count << " lines, row " << Case.Row;
+    }
+    for (const auto& [Count, Width] : {std::pair<std::size_t, std::size_t>{0, 4}, {1, 4}, {9999, 4}, {10000, 5}, {100000, 6}})
+        EXPECT_EQ(PositionWidth(Count), Width) << Count;
 
     const TTotals Totals = List({}, View);
     EXPECT_TRUE(View.Lines.empty());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,23 @@ TEST(DisplayPath, KeepsUtf8AndReplacesControlsAndBrokenBytes)
         {"cut\xE3\x81", "cut\uFFFD\uFFFD"},
     };
     for (const auto& Case : Cases) EXPECT_EQ(DisplayPath(Case.Path), Case.Shown) << Case.Shown;
+}
+
+TEST(NoEntriesMessage, NamesEveryFileReadAsMessagesShowThem)
+{
+    const struct {
+        std::vector<std::string> Paths;
+        std::string Expected;
+    } Cases[] = {
+        {{"/etc/passwd"}, "/etc/passwd: ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。"},
+        {{"a.txt", "-", "b\x1b.txt"}, "a.txt, standard input, b\uFFFD.txt: ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。"},
+        {{"\x83\x65.txt", "index.html"}, "\uFFFDe.txt, index.html: ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。"},
+    };
+    for (const auto& Case : Cases) {
+        std::vector<TSourceFile> Sources;
+        for (const std::string& Path : Case.Paths) Sources.push_back({Path, {}, {}});
+        EXPECT_EQ(NoEntriesMessage(Sources), Case.Expected);
+    }
 }
 
 } // namespace

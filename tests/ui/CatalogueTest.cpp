@@ -7,7 +7,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include <map>
 
@@ -136,19 +139,105 @@ private slots:
         ReadChosen({First, Second});
         QVERIFY(Mark()->isVisible());
         QCOMPARE(Mark()->text(), QStringLiteral("▼"));
-        QCOMPARE(Mark()->x(), Control<QLabel>("Label7")->geometry().right() + 1);
+        // "Ref" has "T" one cell after it: its mark stands before it.
+        QCOMPARE(Mark()->geometry().right() + 1, Control<QLabel>("Label7")->x());
 
         Choose("RadioGroup1", Key);
         Choose("RadioGroup2", Direction);
-        QCOMPARE(Mark()->x(), Control<QLabel>("Label7")->geometry().right() + 1);  // not sorted yet
+        QCOMPARE(Mark()->geometry().right() + 1, Control<QLabel>("Label7")->x());  // not sorted yet
         Control<TBitBtn>("BitBtn3")->click();
         const QRect Beside = Control<QLabel>(qPrintable(Heading))->geometry();
         QCOMPARE(Mark()->text(), Direction == 0 ? QStringLiteral("▼") : QStringLiteral("▲"));
-        QCOMPARE(Mark()->x(), Beside.right() + 1);
+        if (Heading == "Label7") QCOMPARE(Mark()->geometry().right() + 1, Beside.x());
+        else QCOMPARE(Mark()->x(), Beside.right() + 1);
         QCOMPARE(Mark()->y(), Beside.y());
+        // A cell clear of every other heading and of the search field.
+        const int Cell = Mark()->width();
+        const QRect Clear = Mark()->geometry().adjusted(-Cell, 0, Cell, 0);
         for (const char* Other : {"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10"})
-            QVERIFY2(!Mark()->geometry().intersects(Control<QLabel>(Other)->geometry()), Other);
-        QVERIFY(!Mark()->geometry().intersects(Find()->geometry()));
+            if (Other != Heading) QVERIFY2(!Clear.intersects(Control<QLabel>(Other)->geometry()), Other);
+        QVERIFY(!Clear.intersects(Find()->geometry()));
+    }
+
+    // The headings stand on a strip of their own above the list, so that
+    // its frame shows whole; a full library's five-digit sort number moves
+    // them along by a cell, which a search of fewer lines takes back.
+    void aFullLibraryWidensTheSortNumberAndTheHeadingsFollow()
+    {
+        const QStringList Names = {"Label2", "Label3", "Label4", "Label5", "Label6",
+                                   "Label7", "Label8", "Label9", "Label10"};
+        std::map<QString, QRect> Design;
+        for (const QString& Name : Names) Design[Name] = Control<QLabel>(qPrintable(Name))->geometry();
+        std::vector<std::string> Lines;
+        // Listed as read: Ref 9999 down to 0.
+        for (int i = 1; i <= 10000; ++i) Lines.push_back(EntryLine(i % 1000, i == 1 ? "FIRST" : "ID", 0, 10000 - i));
+        ReadChosen({Q(Dir->Write("full.txt", Crlf(Lines)))});
+        const QStringList Shown = Listed();
+        QCOMPARE(Shown.size(), 10000);
+        QCOMPARE(Shown.first(), "    1 " + Q(Lines.front()));
+        QCOMPARE(Shown.last(), "10000 " + Q(Lines.back()));
+        auto* List = Control<TListBox>("ListBox1");
+        const int Cell = List->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        // Each line's columns stand where the first line's do.
+        QCOMPARE(List->fontMetrics().horizontalAdvance(Shown.last().left(6)),
+                 List->fontMetrics().horizontalAdvance(Shown.first().left(6)));
+        const auto Headings = [&](int Moved) {
+            for (const QString& Name : Names) {
+                const QRect Now = Control<QLabel>(qPrintable(Name))->geometry();
+                QCOMPARE(Now, Design[Name].translated(Name == "Label2" ? 0 : Moved, 0));
+                QVERIFY2(Now.bottom() < List->y(), qPrintable(Name));
+            }
+            QVERIFY(Mark()->geometry().bottom() < List->y());
+            QCOMPARE(Mark()->geometry().right() + 1, Control<QLabel>("Label7")->x());
+        };
+        Headings(Cell);
+        Search("first");
+        QCOMPARE(Listed(), QStringList{"   1 " + Q(Lines[0])});
+        Headings(0);
+        Search("");
+        Headings(Cell);
+    }
+
+    // Qt's dialogs open large enough for their columns, which show a
+    // file's size, type and date whole, side by side within the view.
+    void theFileDialogsShowTheirColumnsWhole()
+    {
+        Dir->Write("listing.txt", std::string(1048000, 'x'));  // "1.023,44 KiB"
+        TQtDialogs Real;
+        for (const bool Open : {true, false}) {
+            QSize Size;
+            QStringList Cut;
+            int Columns = 0, Room = 0;
+            QTimer::singleShot(0, this, [&] {
+                auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(Dialog);
+                const auto Close = qScopeGuard([Dialog] { Dialog->reject(); });
+                Size = Dialog->size();
+                Dialog->setDirectory(Q(Dir->Path("")));
+                auto* Details = Dialog->findChild<QTreeView*>("treeView");
+                QVERIFY(Details);
+                // The folder read, with the listing's size, type and date.
+                const auto Row = [Details](int Column) {
+                    const QModelIndexList Found = Details->model()->match(
+                        Details->model()->index(0, 0, Details->rootIndex()), Qt::DisplayRole, "listing.txt");
+                    return Found.isEmpty() ? QModelIndex() : Found[0].siblingAtColumn(Column);
+                };
+                QTRY_VERIFY(!Row(3).data().toString().isEmpty());
+                QTest::qWait(50);
+                // A column narrower than its text needs shows it cut short.
+                for (int Column = 0; Column < 4; ++Column) {
+                    if (Details->header()->sectionSize(Column) < Details->sizeHintForIndex(Row(Column)).width())
+                        Cut << Row(Column).data().toString();
+                    Columns += Details->header()->sectionSize(Column);
+                }
+                Room = Details->viewport()->width();
+            });
+            if (Open) QVERIFY(Real.OpenFiles(Form.get()).empty());
+            else QCOMPARE(Real.SaveFile(Form.get(), {}).Path, std::string());
+            QCOMPARE(Size, QSize(800, 500).boundedTo(Form->screen()->availableSize()));
+            QCOMPARE(Cut, QStringList());
+            QVERIFY2(Columns <= Room, qPrintable(QStringLiteral("%1 > %2").arg(Columns).arg(Room)));
+        }
     }
 
     void copyPutsTheSelectedEntriesOnTheClipboard()

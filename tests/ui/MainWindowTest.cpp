@@ -31,15 +31,16 @@ private slots:
             QTest::newRow(Name) << Kind << Parent << Geometry << QString::fromUtf8(Caption) << Enabled << Visible
                                 << FontPixels;
         };
-        Row("Label2", "QLabel", "TForm1", {0, 8, 48, 18}, "SortNo");
-        Row("Label3", "TLabel", "TForm1", {56, 8, 16, 18}, "No");
-        Row("Label4", "TLabel", "TForm1", {112, 8, 16, 18}, "ID");
-        Row("Label5", "TLabel", "TForm1", {176, 8, 32, 18}, "Date");
-        Row("Label6", "TLabel", "TForm1", {248, 8, 32, 18}, "Byte");
-        Row("Label7", "TLabel", "TForm1", {304, 8, 24, 18}, "Ref");
-        Row("Label8", "QLabel", "TForm1", {336, 8, 8, 18}, "T");
-        Row("Label9", "TLabel", "TForm1", {368, 8, 64, 18}, "FileName");
-        Row("Label10", "TLabel", "TForm1", {480, 8, 64, 18}, "SoftName");
+        // The headings end where the list begins: its frame stays whole.
+        Row("Label2", "QLabel", "TForm1", {0, 8, 48, 16}, "SortNo");
+        Row("Label3", "TLabel", "TForm1", {56, 8, 16, 16}, "No");
+        Row("Label4", "TLabel", "TForm1", {112, 8, 16, 16}, "ID");
+        Row("Label5", "TLabel", "TForm1", {176, 8, 32, 16}, "Date");
+        Row("Label6", "TLabel", "TForm1", {248, 8, 32, 16}, "Byte");
+        Row("Label7", "TLabel", "TForm1", {304, 8, 24, 16}, "Ref");
+        Row("Label8", "QLabel", "TForm1", {336, 8, 8, 16}, "T");
+        Row("Label9", "TLabel", "TForm1", {368, 8, 64, 16}, "FileName");
+        Row("Label10", "TLabel", "TForm1", {480, 8, 64, 16}, "SoftName");
         Row("Edit1", "TFindEdit", "TForm1", {568, 0, 105, 24}, "");
         Row("Label21", "QLabel", "TForm1", {681, 3, 112, 18}, "", true, true, 12);
         // The key group and the figures grew; the controls after them moved
@@ -133,20 +134,49 @@ private slots:
         QCOMPARE(QFontInfo(Control<TBitBtn>("ExitBtn")->font()).family(), QStringLiteral("IPAPGothic"));
     }
 
+    // Tab reads the form left to right, top to bottom, and Shift+Tab back.
     void tabOrderFollowsTheForm()
     {
-        const QStringList Expected = {"RadioGroup1", "RadioGroup2", "ExitBtn",  "GroupBox1", "BitBtn1", "BitBtn2",
-                                      "Edit1",       "ListBox1",    "GroupBox3", "ListBox2", "BitBtn3"};
-        QStringList Seen;
-        QWidget* Widget = Form.get();
-        do {
-            Widget = Widget->nextInFocusChain();
-            // A radio button stands for its group.
-            QWidget* Named = qobject_cast<QRadioButton*>(Widget) ? Widget->parentWidget() : Widget;
-            if (Expected.contains(Named->objectName()) && !Seen.contains(Named->objectName()))
-                Seen << Named->objectName();
-        } while (Widget != Form.get());
-        QCOMPARE(Seen, Expected);
+        ReadChosen({First, Second});  // Write and Sort enabled
+        const QStringList Expected = {"Edit1",   "ListBox1", "RadioGroup1", "RadioGroup2",
+                                      "BitBtn1", "BitBtn2",  "BitBtn3",     "ExitBtn"};
+        // A radio button stands for its group.
+        const auto Focused = [] {
+            QWidget* Widget = QApplication::focusWidget();
+            return qobject_cast<QRadioButton*>(Widget) ? Widget->parentWidget()->objectName() : Widget->objectName();
+        };
+        // The window opens with the focus on the key chosen, as before.
+        QCOMPARE(QApplication::focusWidget(), Control<TRadioGroup>("RadioGroup1")->findChildren<QRadioButton*>().at(2));
+        Control<QWidget>("Edit1")->setFocus(Qt::TabFocusReason);
+        QStringList Forward = {Focused()}, Backward;
+        for (int i = 0; i < Expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            Forward << Focused();
+        }
+        QCOMPARE(Forward, Expected + QStringList{"Edit1"});
+        for (int i = 0; i < Expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            Backward.prepend(Focused());
+        }
+        QCOMPARE(Backward, Expected);
+    }
+
+    // Down leaves the search field for the first line it found.
+    void downGoesFromTheSearchToTheListsFirstLine()
+    {
+        ReadChosen({First, Second});
+        auto* Find = Control<QLineEdit>("Edit1");
+        auto* List = Control<TListBox>("ListBox1");
+        Find->setFocus();
+        QTest::keyClicks(Find, "d");
+        QTest::keyClick(Find, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), List);
+        QCOMPARE(List->currentRow(), 0);
+        QCOMPARE(List->selectedItems(), QList<QListWidgetItem*>{List->item(0)});
+        QCOMPARE(Order(), QStringLiteral("BC"));
+        // Down goes on down the list from there.
+        QTest::keyClick(List, Qt::Key_Down);
+        QCOMPARE(List->currentRow(), 1);
     }
 
     void readListsTwoFilesAndShowsTheFigures()
@@ -192,6 +222,34 @@ private slots:
     void escapeClosesTheWindow()
     {
         QTest::keyClick(Control<TListBox>("ListBox1"), Qt::Key_Escape);
+        QVERIFY(!Form->isVisible());
+    }
+
+    void escapeEndsASearchWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<QString>("Focus");
+        for (const char* Name : {"ListBox1", "Edit1", "BitBtn1", "ExitBtn", "RadioGroup2"}) QTest::newRow(Name) << Name;
+    }
+
+    // A search on, the focus anywhere: Esc ends the search and keeps the
+    // library and its order; only then does it close the window.
+    void escapeEndsASearchWhereverTheFocusIs()
+    {
+        QFETCH(QString, Focus);
+        ReadChosen({First, Second});
+        Choose("RadioGroup1", 0);
+        Control<TBitBtn>("BitBtn3")->click();
+        Control<QLineEdit>("Edit1")->setText("d");
+        QCOMPARE(Order(), QStringLiteral("CB"));
+        QWidget* Focused = Control<QWidget>(qPrintable(Focus));
+        if (auto* Group = qobject_cast<TRadioGroup*>(Focused)) Focused = Group->findChildren<QRadioButton*>().at(0);
+        Focused->setFocus();
+        QTest::keyClick(Focused, Qt::Key_Escape);
+        QVERIFY(Form->isVisible());
+        QCOMPARE(Control<QLineEdit>("Edit1")->text(), QString());
+        QCOMPARE(Order(), QStringLiteral("CBA"));
+        QCOMPARE(Figures().first(), QStringLiteral("3"));
+        QTest::keyClick(Focused, Qt::Key_Escape);
         QVERIFY(!Form->isVisible());
     }
 

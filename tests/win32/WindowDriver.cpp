@@ -119,6 +119,14 @@ void TWindowDriver::PressKey(int Id, WPARAM Key)
     PostMessageW(Control(Id), WM_KEYUP, Key, 1 | 0xC0000000);
 }
 
+int TWindowDriver::Focused() const
+{
+    GUITHREADINFO Thread{};
+    Thread.cbSize = sizeof Thread;
+    if (!GetGUIThreadInfo(Process.dwThreadId, &Thread) || !Thread.hwndFocus) return 0;
+    return GetDlgCtrlID(Thread.hwndFocus);
+}
+
 void TWindowDriver::Command(int Id) { PostMessageW(Form, WM_COMMAND, Id, 0); }
 
 HWND TWindowDriver::AwaitDialog(const std::wstring& ClassName) const

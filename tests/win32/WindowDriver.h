@@ -42,6 +42,8 @@ public:
     void Type(int Id, const std::wstring& Text);
     // A key pressed with the focus on control Id (posted, as the keyboard does).
     void PressKey(int Id, WPARAM Key);
+    // The id of the control that has the keyboard focus now; 0 for none.
+    int Focused() const;
     void Command(int Id);
 
     // The modal dialog or message box the window shows now, waited for.

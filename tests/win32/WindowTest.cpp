@@ -120,11 +120,17 @@ TEST_F(WindowTest, ReadSortFindAndWriteSaveWhatQuentebSortWrites)
     Window.SaveAs(Wide(Folder.Path("all")), 2, true);
     EXPECT_EQ(Folder.Read("all.csv"), FoundCsv);
 
-    // Esc in the search field empties it; Esc elsewhere exits.
-    Window.Command(CmdFind);
-    Window.PressKey(Edit1, VK_ESCAPE);
-    ASSERT_TRUE(AwaitCondition([&] { return Window.Text(Edit1).empty(); }));
-    EXPECT_EQ(Window.ListCount(), Entries);
+    // Esc, wherever the focus is, ends a search and keeps the library;
+    // without a search it exits.
+    for (const int Where : {ListBox1, Edit1, BitBtn1}) {
+        SCOPED_TRACE(Where);
+        Window.Type(Edit1, L"高速");
+        ASSERT_EQ(Window.ListCount(), FoundCount);
+        Window.PressKey(Where, VK_ESCAPE);
+        ASSERT_TRUE(AwaitCondition([&] { return Window.Text(Edit1).empty(); }));
+        EXPECT_EQ(Window.ListCount(), Entries);
+        EXPECT_TRUE(IsWindowVisible(Window.Window()));
+    }
     Window.PressKey(ListBox1, VK_ESCAPE);
     EXPECT_EQ(Window.AwaitExit(), 0u);
 }
@@ -137,14 +143,22 @@ TEST_F(WindowTest, HeadingsChooseTheKeyTurnTheOrderAndCarryTheMark)
         SendMessageW(Window.Window(), WM_COMMAND, MAKEWPARAM(Id, STN_CLICKED), reinterpret_cast<LPARAM>(Window.Control(Id)));
     };
     const auto Checked = [&](int Id) { return SendMessageW(Window.Control(Id), BM_GETCHECK, 0, 0) == BST_CHECKED; };
+    // After the caption, or before it where the next heading is too close.
     const auto MarkBeside = [&](int Heading) {
         RECT Mark, Label;
         GetWindowRect(Window.Control(SortMark), &Mark);
         GetWindowRect(Window.Control(Heading), &Label);
-        return IsWindowVisible(Window.Control(SortMark)) && Mark.left == Label.right;
+        return IsWindowVisible(Window.Control(SortMark)) && (Mark.left == Label.right || Mark.right == Label.left);
     };
     EXPECT_EQ(Narrow(Window.Text(SortMark)), "▼");
     EXPECT_TRUE(MarkBeside(Label7));
+    // "Ref" is followed by "T" a cell later: its mark stands before it.
+    RECT Mark, Ref, T;
+    GetWindowRect(Window.Control(SortMark), &Mark);
+    GetWindowRect(Window.Control(Label7), &Ref);
+    GetWindowRect(Window.Control(Label8), &T);
+    EXPECT_EQ(Mark.right, Ref.left);
+    EXPECT_LT(Ref.right, T.left);
 
     ClickHeading(Label6);
     EXPECT_TRUE(Checked(RadioGroup1Item + 1));
@@ -159,6 +173,28 @@ TEST_F(WindowTest, HeadingsChooseTheKeyTurnTheOrderAndCarryTheMark)
     EXPECT_TRUE(MarkBeside(Label6));
     Window.PressKey(ListBox1, VK_RETURN);
     ASSERT_TRUE(AwaitCondition([&] { return MarkBeside(Label9); }));
+}
+
+// Tab reads the form left to right, top to bottom; Down in the search
+// field goes to the list's first line.
+TEST_F(WindowTest, TabFollowsTheFormAndDownGoesFromTheSearchToTheList)
+{
+    Files = {Folder.Path("library1.txt")};
+    TWindowDriver Window(Wide(QUENTEB_WINDOW), {Wide(Files[0])});
+    ASSERT_TRUE(AwaitCondition([&] { return Window.ListCount() > 0; }));
+    Window.Command(CmdFind);
+    ASSERT_TRUE(AwaitCondition([&] { return Window.Focused() == Edit1; }));
+    const int Order[] = {ListBox1, RadioGroup1Item + 2, RadioGroup2Item + 0, BitBtn1, BitBtn2, BitBtn3, ExitBtn, Edit1};
+    for (const int Next : Order) {
+        Window.PressKey(Window.Focused(), VK_TAB);
+        ASSERT_TRUE(AwaitCondition([&] { return Window.Focused() == Next; }, std::chrono::seconds(5)))
+            << "expected " << Next << ", focus on " << Window.Focused();
+    }
+    Window.PressKey(Edit1, VK_DOWN);
+    ASSERT_TRUE(AwaitCondition([&] { return Window.Focused() == ListBox1; }, std::chrono::seconds(5)));
+    EXPECT_EQ(SendMessageW(Window.Control(ListBox1), LB_GETSELCOUNT, 0, 0), 1);
+    EXPECT_GT(SendMessageW(Window.Control(ListBox1), LB_GETSEL, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(Window.Control(ListBox1), LB_GETCARETINDEX, 0, 0), 0);
 }
 
 TEST_F(WindowTest, ErrorReportNamesTheFileOnItsSecondLine)

@@ -29,10 +29,6 @@ void TBitBtn::setKind(TBitBtnKind Kind)
     ButtonKind = Kind;
     if (Kind == bkCancel) {
         setIcon(StockGlyph(QStringLiteral("cancel")));
-        auto* Escape = new QShortcut(QKeySequence(Qt::Key_Escape), window());
-        connect(Escape, &QShortcut::activated, this, [this] {
-            if (isEnabled() && isVisible()) click();
-        });
     } else if (Kind == bkYes) {
         setIcon(StockGlyph(QStringLiteral("yes")));
         for (const int Key : {Qt::Key_Return, Qt::Key_Enter}) {

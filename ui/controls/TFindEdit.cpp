@@ -4,13 +4,8 @@
 
 TFindEdit::TFindEdit(QWidget* Parent) : QLineEdit(Parent) {}
 
-bool TFindEdit::event(QEvent* Event)
+void TFindEdit::keyPressEvent(QKeyEvent* Event)
 {
-    const bool Taken = (Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress) &&
-                        static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape && TakesEscape && TakesEscape();
-    if (!Taken) return QLineEdit::event(Event);
-    // Accepting the override keeps the window's Esc shortcut from the key.
-    if (Event->type() == QEvent::KeyPress) emit this->Escape();
-    Event->accept();
-    return true;
+    if (Event->key() == Qt::Key_Down && Event->modifiers() == Qt::NoModifier) emit Down();
+    else QLineEdit::keyPressEvent(Event);
 }

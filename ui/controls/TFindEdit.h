@@ -2,22 +2,17 @@
 
 #include <QLineEdit>
 
-#include <functional>
-
-// A search field that Esc may belong to: while TakesEscape says so, Esc
-// emits Escape and goes no further; otherwise it goes on to the window
-// (whose cancel button closes it).
+// A search field over a list: Down, which a one-line field has no use for,
+// emits Down for the owner to move into the list.
 class TFindEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit TFindEdit(QWidget* Parent = nullptr);
 
-    std::function<bool()> TakesEscape;
-
 signals:
-    void Escape();
+    void Down();
 
 protected:
-    bool event(QEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
 };

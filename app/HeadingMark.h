@@ -1,0 +1,8 @@
+#pragma once
+
+// Where the order's mark, Width wide, stands beside the heading that runs
+// from Left to Right, in the form's design pixels. After the caption while
+// that leaves at least its own width clear before the next heading (at
+// Next); otherwise, as beside "Ref", whose column is one space from "T",
+// before the caption, over its own right-aligned column.
+int MarkLeft(int Left, int Right, int Next, int Width);
