@@ -170,7 +170,7 @@ TEST_F(OutputFailure, AFailedWriteInPlaceNamesTheFileThatHoldsTheWholeNewContent
     const std::string Target = Small + "/bob.txt";
     std::ofstream(Target) << "old\r\n";
     const uid_t Daemon = ::getpwnam("daemon")->pw_uid;
-    ::chown(Target.c_str(), Daemon, Daemon);
+    ASSERT_EQ(::chown(Target.c_str(), Daemon, Daemon), 0);
     ::chmod(Target.c_str(), 0666);
     TRunSetup AsNobody;
     AsNobody.User = ::getpwnam("nobody")->pw_uid;
