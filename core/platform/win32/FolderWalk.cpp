@@ -1,0 +1,160 @@
+#include "FolderWalk.h"
+
+#include "Utf16.h"
+
+#include <set>
+#include <tuple>
+#include <windows.h>
+
+namespace {
+
+using TFolderId = std::tuple<DWORD, DWORD, DWORD>;
+
+constexpr std::uint64_t EntriesBetweenAsks = 256;
+
+// A folder's volume and index, which tell it from every other; none when
+// it cannot be opened to ask (it is then walked whenever reached).
+bool FolderIdOf(const std::wstring& Path, TFolderId& Id)
+{
+    const HANDLE Opened = ::CreateFileW(Path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (Opened == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION Info;
+    const bool Known = ::GetFileInformationByHandle(Opened, &Info);
+    ::CloseHandle(Opened);
+    if (Known) Id = {Info.dwVolumeSerialNumber, Info.nFileIndexHigh, Info.nFileIndexLow};
+    return Known;
+}
+
+std::uint64_t SizeOf(DWORD High, DWORD Low) { return (static_cast<std::uint64_t>(High) << 32) | Low; }
+
+// One open folder listing of the walk's path.
+struct TOpenFolder {
+    HANDLE Find;
+    WIN32_FIND_DATAW Data;  // the entry to handle next
+    std::size_t PathLength;
+};
+
+class TWalk {
+public:
+    explicit TWalk(TFolderVisitor& Visitor) : Visitor(Visitor) {}
+    ~TWalk()
+    {
+        for (const TOpenFolder& Folder : Open) ::FindClose(Folder.Find);
+    }
+    TWalk(const TWalk&) = delete;
+    TWalk& operator=(const TWalk&) = delete;
+
+    bool Walk(const std::wstring& Root)
+    {
+        Path = Root;
+        Enter();
+        while (!Open.empty()) {
+            if (!HandleNext()) return false;
+        }
+        return true;
+    }
+
+private:
+    TFolderVisitor& Visitor;
+    std::vector<TOpenFolder> Open;
+    std::set<TFolderId> Walked;
+    std::wstring Path;
+    std::uint64_t FilesSeen = 0;
+    std::uint64_t SinceAsked = 0;
+
+    // Names and sizes come from the listing itself, fetched in large
+    // batches, so no file is opened or asked about one by one.
+    void Enter()
+    {
+        TFolderId Id;
+        if (FolderIdOf(Path, Id) && !Walked.insert(Id).second) return;
+        const std::size_t Length = Path.size();
+        if (Path.empty() || (Path.back() != L'\\' && Path.back() != L'/')) Path += L'\\';
+        const std::size_t Inside = Path.size();
+        Path += L'*';
+        TOpenFolder Folder{};
+        Folder.Find = ::FindFirstFileExW(Path.c_str(), FindExInfoBasic, &Folder.Data, FindExSearchNameMatch, nullptr,
+                                         FIND_FIRST_EX_LARGE_FETCH);
+        Path.resize(Inside);
+        if (Folder.Find == INVALID_HANDLE_VALUE) {
+            const DWORD Error = ::GetLastError();
+            Path.resize(Length);
+            if (Error != ERROR_FILE_NOT_FOUND) Visitor.Unreadable(EInOutError::FromSystem(static_cast<int>(Error), Utf8(Path)));
+            return;
+        }
+        Folder.PathLength = Inside;
+        Open.push_back(Folder);
+        SinceAsked = 0;
+    }
+
+    void Advance(TOpenFolder& Folder)
+    {
+        if (::FindNextFileW(Folder.Find, &Folder.Data)) return;
+        const DWORD Error = ::GetLastError();
+        if (Error != ERROR_NO_MORE_FILES)
+            Visitor.Unreadable(EInOutError::FromSystem(static_cast<int>(Error), Utf8(Path.substr(0, Folder.PathLength))));
+        ::FindClose(Folder.Find);
+        Open.pop_back();
+    }
+
+    // Path is left as it was where the innermost folder stood, even once
+    // the last name of that folder is taken.
+    bool HandleNext()
+    {
+        const std::size_t Inside = Open.back().PathLength;
+        Path.resize(Inside);
+        if (SinceAsked == 0 || ++SinceAsked > EntriesBetweenAsks) {
+            SinceAsked = 1;
+            if (!Visitor.Proceed(Utf8(Path), FilesSeen)) return false;
+        }
+        const WIN32_FIND_DATAW Data = Open.back().Data;
+        Advance(Open.back());
+        const std::wstring_view Name = Data.cFileName;
+        if (Name == L"." || Name == L"..") return true;
+        const DWORD Attributes = Data.dwFileAttributes;
+        const bool Reparse = Attributes & FILE_ATTRIBUTE_REPARSE_POINT;
+        // Links to folders, junctions and mount points are never entered.
+        if (Attributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (Reparse) return true;
+            Path += Name;
+            Enter();
+            return true;
+        }
+        if (Attributes & FILE_ATTRIBUTE_DEVICE) return true;
+        std::uint64_t Size = SizeOf(Data.nFileSizeHigh, Data.nFileSizeLow);
+        Path += Name;
+        const std::wstring& FilePath = Path;
+        if (Reparse) {
+            // A link to a file counts with the size of what it leads to.
+            WIN32_FILE_ATTRIBUTE_DATA Target;
+            if (!::GetFileAttributesExW(FilePath.c_str(), GetFileExInfoStandard, &Target) ||
+                (Target.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                return true;
+            Size = SizeOf(Target.nFileSizeHigh, Target.nFileSizeLow);
+        }
+        const std::string Utf8Path = Utf8(FilePath);
+        const std::string Utf8Folder = Utf8(std::wstring_view(Path).substr(0, Inside));
+        ++FilesSeen;
+        Visitor.File(Utf8Path, Utf8Folder.size(), Size);
+        return true;
+    }
+};
+
+} // namespace
+
+bool WalkFolders(const std::vector<std::string>& Roots, TFolderVisitor& Visitor)
+{
+    std::vector<std::wstring> Wide;
+    for (const std::string& Root : Roots) {
+        Wide.push_back(Utf16(Root));
+        const DWORD Attributes = ::GetFileAttributesW(Wide.back().c_str());
+        if (Attributes == INVALID_FILE_ATTRIBUTES) throw EInOutError::FromSystem(static_cast<int>(::GetLastError()), Root);
+        if (!(Attributes & FILE_ATTRIBUTE_DIRECTORY)) throw EInOutError(TInOutCode::NotAFolder, ERROR_DIRECTORY, Root);
+    }
+    TWalk Walk(Visitor);
+    for (const std::wstring& Root : Wide) {
+        if (!Walk.Walk(Root)) return false;
+    }
+    return true;
+}
