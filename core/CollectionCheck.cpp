@@ -39,6 +39,24 @@ private:
 
 } // namespace
 
+TLibList KeptByStatus(const TLibList& List, const TCheckResult& Result, const TStatusChoice& Choice)
+{
+    TLibList Kept;
+    for (TLibRecord* Entry : List)
+        if (Choice.Keeps(Result.Of(Entry))) Kept.push_back(Entry);
+    return Kept;
+}
+
+const char* StatusWord(TCheckStatus Status)
+{
+    switch (Status) {
+    case TCheckStatus::Present: return "present";
+    case TCheckStatus::SizeDiffers: return "differs";
+    case TCheckStatus::Missing: break;
+    }
+    return "missing";
+}
+
 std::string CheckedName(const TLibRecord& Entry)
 {
     return Folded(UnpaddedFileName(ColumnText(Entry, FileNameColumn)));

@@ -52,6 +52,31 @@ struct TCheckResult {
     std::unordered_map<const TLibRecord*, std::size_t> EntryIndex;
 };
 
+// The statuses a list is narrowed to; a candidate is a missing entry with
+// candidates, so Missing keeps those too.
+struct TStatusChoice {
+    bool Present = false;
+    bool Differs = false;
+    bool Missing = false;
+    bool Candidate = false;
+
+    bool Keeps(const TEntryCheck& Check) const
+    {
+        switch (Check.Status) {
+        case TCheckStatus::Present: return Present;
+        case TCheckStatus::SizeDiffers: return Differs;
+        case TCheckStatus::Missing: return Missing || (Candidate && !Check.Candidates.empty());
+        }
+        return false;
+    }
+};
+
+// The entries of List whose check Choice keeps, in order.
+TLibList KeptByStatus(const TLibList& List, const TCheckResult& Result, const TStatusChoice& Choice);
+
+// The word scripts see for a status: present, differs or missing.
+const char* StatusWord(TCheckStatus Status);
+
 // How a long check is watched and stopped from another thread.
 struct TCheckWatch {
     // Told as each folder is entered and every few hundred files.

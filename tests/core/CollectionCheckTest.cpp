@@ -182,7 +182,7 @@ TEST_F(CollectionCheck, AMissingFolderOrAFileIsAnErrorNamingIt)
     const struct {
         std::string Folder;
         TInOutCode Code;
-    } Cases[] = {{Dir.Path("absent"), TInOutCode::FileNotFound}, {File, TInOutCode::NotAFolder}};
+    } Cases[] = {{Dir.Path("absent"), TInOutCode::FolderNotFound}, {File, TInOutCode::NotAFolder}};
     for (const auto& Case : Cases) {
         try {
             CheckCollection(Library->LibList, {Root, Case.Folder});

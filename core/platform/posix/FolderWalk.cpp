@@ -146,6 +146,7 @@ bool WalkFolders(const std::vector<std::string>& Roots, TFolderVisitor& Visitor)
             const int Error = errno;
             CloseAll();
             if (Error == ENOTDIR) throw EInOutError(TInOutCode::NotAFolder, Error, Root);
+            if (Error == ENOENT) throw EInOutError(TInOutCode::FolderNotFound, Error, Root);
             throw EInOutError::FromSystem(Error, Root);
         }
         Fds.push_back(Fd);

@@ -149,7 +149,12 @@ bool WalkFolders(const std::vector<std::string>& Roots, TFolderVisitor& Visitor)
     for (const std::string& Root : Roots) {
         Wide.push_back(Utf16(Root));
         const DWORD Attributes = ::GetFileAttributesW(Wide.back().c_str());
-        if (Attributes == INVALID_FILE_ATTRIBUTES) throw EInOutError::FromSystem(static_cast<int>(::GetLastError()), Root);
+        if (Attributes == INVALID_FILE_ATTRIBUTES) {
+            const DWORD Error = ::GetLastError();
+            if (Error == ERROR_FILE_NOT_FOUND || Error == ERROR_PATH_NOT_FOUND)
+                throw EInOutError(TInOutCode::FolderNotFound, static_cast<int>(Error), Root);
+            throw EInOutError::FromSystem(static_cast<int>(Error), Root);
+        }
         if (!(Attributes & FILE_ATTRIBUTE_DIRECTORY)) throw EInOutError(TInOutCode::NotAFolder, ERROR_DIRECTORY, Root);
     }
     TWalk Walk(Visitor);
