@@ -40,9 +40,12 @@ protected:
         return std::move(*Result);
     }
 
+    // The path below the root, with "/" between folders on every system.
     std::string Relative(const TCheckResult& Result, std::uint32_t File) const
     {
-        return Result.Files[File].Path.substr(Root.size() + 1);
+        std::string Path = Result.Files[File].Path.substr(Root.size() + 1);
+        std::replace(Path.begin(), Path.end(), '\\', '/');
+        return Path;
     }
 
     std::vector<std::string> Relatives(const TCheckResult& Result, const std::vector<std::uint32_t>& Files) const
