@@ -41,7 +41,10 @@ void AppendText(std::string& Row, std::string Text, const TCsvForm& Form, bool P
 std::string PathsText(const TCheckResult& Check, const std::vector<std::uint32_t>& Files)
 {
     std::string Text;
-    for (const std::uint32_t File : Files) Text += (Text.empty() ? "" : "\n") + DiskPathText(Check.Files[File].Path);
+    for (const std::uint32_t File : Files) {
+        if (!Text.empty()) Text += '\n';
+        Text += DiskPathText(Check.Files[File].Path);
+    }
     return Text;
 }
 

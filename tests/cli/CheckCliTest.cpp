@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -49,6 +54,21 @@ TEST_F(CheckCli, CsvGivesEachEntryItsStatusAndWhereItsFilesAre)
                        "3,ID3,91/04/12,300,7,B,GONE.LZH,title3,missing,," + Root + "/copy of gone.lzh\n"
                        "4,ID4,91/04/12,9,6,B,NONE.LZH,title4,missing,,\n"
                        "5,ID5,91/04/12,5,5,B,RPG.LZH,title5,differs," + Root + "/rpg.lzh,\n");
+}
+
+TEST(CheckCliNames, AShiftJisNameOnDiskMeetsItsEntryAndShowsAsTextInTheCsv)
+{
+    TTempDir Dir;
+    MakeFolder(Dir, "a,b");
+    const std::string Root = Dir.Path("a,b");
+    // "アイ.LZH" as Shift-JIS bytes, as a name copied from old media keeps them.
+    std::ofstream(Root + "/\x83\x41\x83\x43.LZH", std::ios::binary) << "12345";
+    const std::string Catalogue =
+        Dir.Write("c.lst", Crlf({EntryLine(1, "ID1", 5, 1, "\x83\x41\x83\x43    .LZH", "t")}));
+    const TRunResult Run = RunProgram(QUENTEB_SORT, {"--check=" + Root, "--csv", Catalogue});
+    EXPECT_EQ(Run.ExitCode, 0);
+    EXPECT_EQ(Run.Out, "No,ID,Date,Byte,Ref,T,FileName,SoftName,Status,Found,Candidates\n"
+                       "1,ID1,91/04/12,5,1,B,アイ.LZH,t,present,\"" + Root + "/アイ.LZH\",\n");
 }
 
 TEST_F(CheckCli, FiguresCountEachStatusOfTheEntriesKept)
@@ -120,6 +140,20 @@ TEST_F(CheckCli, UnknownListsTheFilesNoEntryNamesByLineOrByNul)
     EXPECT_EQ(Lines.Out, Root + "/copy of gone.lzh\n" + Root + "/sub/notes.txt\n");
     const TRunResult Nul = Sort({"--check=" + Root, "--unknown", "-z", Catalogue});
     EXPECT_EQ(Nul.Out, Root + "/copy of gone.lzh" + std::string(1, '\0') + Root + "/sub/notes.txt" + std::string(1, '\0'));
+}
+
+TEST_F(CheckCli, AnUnreadableFolderIsNamedAndTheCheckGoesOnAndSucceeds)
+{
+    MakeFile(Dir, "lib/shut/NONE.LZH", 9);
+    ::chmod(Dir.Path("lib/shut").c_str(), 0);
+    // Root reads any folder: the check is run as nobody then.
+    TRunSetup AsUser;
+    if (::getuid() == 0) AsUser.User = ::getpwnam("nobody")->pw_uid;
+    const TRunResult Run = RunProgram(QUENTEB_SORT, {"--check=" + Root, "--status=present", "-k", "No", "-a", Catalogue}, AsUser);
+    ::chmod(Dir.Path("lib/shut").c_str(), 0700);
+    EXPECT_EQ(Run.ExitCode, 0);
+    EXPECT_EQ(Run.Out, Crlf({Present}));
+    EXPECT_EQ(Run.Err, "quenteb-sort: " + Root + "/shut: ﾌｧｲﾙへのｱｸｾｽが拒否されました\n");
 }
 
 TEST_F(CheckCli, AFolderThatIsMissingOrAFileIsAnErrorNamingIt)
