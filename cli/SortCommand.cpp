@@ -4,6 +4,7 @@
 #include "CollectionCheck.h"
 #include "CsvOutput.h"
 #include "DecodedList.h"
+#include "DiskName.h"
 #include "Files.h"
 #include "InOutError.h"
 #include "Listing.h"
@@ -58,15 +59,17 @@ void WriteFigures(const TLibList& Entries, const TCheckResult* Check, TBlockWrit
     Writer.Flush();
 }
 
-// The paths of the files no entry names, as the system gave them, sorted.
-void WriteUnknown(const TCheckResult& Check, bool NulSeparated, TBlockWriter& Writer)
+// The paths of the files no entry names, sorted: as the system gave them,
+// or, for a person at a terminal, as text that cannot steer it (a name
+// can hold escape sequences).
+void WriteUnknown(const TCheckResult& Check, bool NulSeparated, bool AsText, TBlockWriter& Writer)
 {
     std::vector<const std::string*> Paths;
     for (const std::uint32_t File : Check.Unknown) Paths.push_back(&Check.Files[File].Path);
     std::sort(Paths.begin(), Paths.end(), [](const std::string* A, const std::string* B) { return *A < *B; });
     const std::string_view End = NulSeparated ? std::string_view("\0", 1) : std::string_view("\n");
     for (const std::string* Path : Paths) {
-        Writer.Copy(*Path);
+        Writer.Copy(AsText ? DisplayPath(DiskPathText(*Path)) : *Path);
         Writer.Copy(End);
     }
     Writer.Flush();
@@ -89,7 +92,9 @@ void WriteStandardOutput(const TSortOptions& Options, const TLibList& Entries, c
     case TOutputMode::List: WriteDecodedList(Entries, Writer); break;
     case TOutputMode::Figures: WriteFigures(Entries, Check, Writer); break;
     case TOutputMode::Csv: WriteCsv(Entries, Writer, Options.CsvForm, Check); break;
-    case TOutputMode::Unknown: WriteUnknown(*Check, Options.NulSeparated, Writer); break;
+    case TOutputMode::Unknown:
+        WriteUnknown(*Check, Options.NulSeparated, !Options.Raw && IsTerminal(Output), Writer);
+        break;
     case TOutputMode::Listing:
         if (Options.OutputPath) break;
         // Shift-JIS bytes are garbage on a terminal: a person there reads the list.

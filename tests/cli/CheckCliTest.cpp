@@ -15,7 +15,7 @@
 
 namespace {
 
-TRunResult Sort(const std::vector<std::string>& Args) { return RunProgram(QUENTEB_SORT, Args); }
+TRunResult Sort(const std::vector<std::string>& Args, const TRunSetup& Setup = {}) { return RunProgram(QUENTEB_SORT, Args, Setup); }
 
 std::string Entry(int No, int Byte, const std::string& FileName)
 {
@@ -140,6 +140,22 @@ TEST_F(CheckCli, UnknownListsTheFilesNoEntryNamesByLineOrByNul)
     EXPECT_EQ(Lines.Out, Root + "/copy of gone.lzh\n" + Root + "/sub/notes.txt\n");
     const TRunResult Nul = Sort({"--check=" + Root, "--unknown", "-z", Catalogue});
     EXPECT_EQ(Nul.Out, Root + "/copy of gone.lzh" + std::string(1, '\0') + Root + "/sub/notes.txt" + std::string(1, '\0'));
+}
+
+TEST_F(CheckCli, UnknownPathsReachATerminalAsTextThatCannotSteerIt)
+{
+    // A Shift-JIS name and one holding an escape sequence.
+    std::ofstream(Root + "/\x83\x41.dat", std::ios::binary) << "1";
+    std::ofstream(Root + "/\x1B[2Jx.dat", std::ios::binary) << "1";
+    TRunSetup Terminal;
+    Terminal.OutputToTerminal = true;
+    const std::string Shown = Sort({"--check=" + Root, "--unknown", Catalogue}, Terminal).Out;
+    EXPECT_NE(Shown.find(Root + "/ア.dat"), std::string::npos) << Shown;
+    EXPECT_NE(Shown.find(Root + "/\xEF\xBF\xBD[2Jx.dat"), std::string::npos) << Shown;
+    EXPECT_EQ(Shown.find('\x1B'), std::string::npos) << Shown;
+    const std::string Raw = Sort({"--check=" + Root, "--unknown", "--raw", Catalogue}, Terminal).Out;
+    EXPECT_NE(Raw.find(Root + "/\x83\x41.dat"), std::string::npos) << Raw;
+    EXPECT_NE(Raw.find(Root + "/\x1B[2Jx.dat"), std::string::npos) << Raw;
 }
 
 TEST_F(CheckCli, AnUnreadableFolderIsNamedAndTheCheckGoesOnAndSucceeds)
