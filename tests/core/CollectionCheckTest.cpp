@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -176,6 +178,29 @@ TEST_F(CollectionCheck, AFolderGivenTwiceOrInsideAnotherCountsEachFileOnce)
         EXPECT_EQ(Result.Files.size(), 2u) << Folders[0] << " " << Folders[1];
         EXPECT_EQ(Result.Unknown.size(), 1u) << Folders[0] << " " << Folders[1];
     }
+}
+
+// Past MAX_PATH on Windows, which the walk lifts; made through the long
+// form there, as the tests' own file calls keep to MAX_PATH.
+TEST_F(CollectionCheck, FindsAFileWhosePathIsLongerThan260Characters)
+{
+    const std::string Level(100, 'd');
+    const std::string Below = Level + "/" + Level + "/" + Level;
+    const auto Native = [](std::string Path) {
+#ifdef _WIN32
+        std::replace(Path.begin(), Path.end(), '/', '\\');
+        Path.insert(0, "\\\\?\\");
+#endif
+        return FromUtf8(Path);
+    };
+    std::filesystem::create_directories(Native(Root + "/" + Below));
+    std::ofstream(Native(Root + "/" + Below + "/DEEP.LZH"), std::ios::binary) << "abc";
+    const TCheckResult Result = Check({Entry(1, 3, "DEEP    .LZH")});
+    EXPECT_EQ(Seen(Result, 0), (TSeen{TCheckStatus::Present, {Below + "/DEEP.LZH"}, {}}));
+    EXPECT_TRUE(Result.Unreadable.empty());
+    // Cleared through the long form; the temporary folder's own removal may not reach this deep.
+    std::error_code Ignored;
+    std::filesystem::remove_all(Native(Root + "/" + Level), Ignored);
 }
 
 TEST_F(CollectionCheck, AMissingFolderOrAFileIsAnErrorNamingIt)

@@ -26,6 +26,22 @@ bool FolderIdOf(const std::wstring& Path, TFolderId& Id)
     return Known;
 }
 
+// The path in the form that lifts MAX_PATH ("\\?\C:\..." or
+// "\\?\UNC\server\..."), so that folders nested deeper than 260
+// characters are walked too; as given when it has no full form.
+std::wstring LongForm(const std::wstring& Path)
+{
+    const DWORD Needed = ::GetFullPathNameW(Path.c_str(), 0, nullptr, nullptr);
+    if (Needed == 0) return Path;
+    std::wstring Full(Needed, L'\0');
+    const DWORD Length = ::GetFullPathNameW(Path.c_str(), Needed, Full.data(), nullptr);
+    if (Length == 0 || Length >= Needed) return Path;
+    Full.resize(Length);
+    if (Full.starts_with(L"\\\\?\\") || Full.starts_with(L"\\\\.\\")) return Full;
+    if (Full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + Full.substr(2);
+    return L"\\\\?\\" + Full;
+}
+
 std::uint64_t SizeOf(DWORD High, DWORD Low) { return (static_cast<std::uint64_t>(High) << 32) | Low; }
 
 // One open folder listing of the walk's path.
@@ -45,9 +61,12 @@ public:
     TWalk(const TWalk&) = delete;
     TWalk& operator=(const TWalk&) = delete;
 
-    bool Walk(const std::wstring& Root)
+    // Paths are reported under Root as given, though walked in their long form.
+    bool Walk(const std::string& Root)
     {
-        Path = Root;
+        Path = LongForm(Utf16(Root));
+        ReportedRoot = Root;
+        RootLength = Path.size();
         Enter();
         while (!Open.empty()) {
             if (!HandleNext()) return false;
@@ -60,8 +79,16 @@ private:
     std::vector<TOpenFolder> Open;
     std::set<TFolderId> Walked;
     std::wstring Path;
+    std::string ReportedRoot;
+    std::size_t RootLength = 0;  // of the root in Path
     std::uint64_t FilesSeen = 0;
     std::uint64_t SinceAsked = 0;
+
+    // The first Length characters of Path as reported.
+    std::string Reported(std::size_t Length) const
+    {
+        return ReportedRoot + Utf8(std::wstring_view(Path).substr(RootLength, Length - RootLength));
+    }
 
     // Names and sizes come from the listing itself, fetched in large
     // batches, so no file is opened or asked about one by one.
@@ -80,7 +107,8 @@ private:
         if (Folder.Find == INVALID_HANDLE_VALUE) {
             const DWORD Error = ::GetLastError();
             Path.resize(Length);
-            if (Error != ERROR_FILE_NOT_FOUND) Visitor.Unreadable(EInOutError::FromSystem(static_cast<int>(Error), Utf8(Path)));
+            if (Error != ERROR_FILE_NOT_FOUND)
+                Visitor.Unreadable(EInOutError::FromSystem(static_cast<int>(Error), Reported(Path.size())));
             return;
         }
         Folder.PathLength = Inside;
@@ -93,7 +121,7 @@ private:
         if (::FindNextFileW(Folder.Find, &Folder.Data)) return;
         const DWORD Error = ::GetLastError();
         if (Error != ERROR_NO_MORE_FILES)
-            Visitor.Unreadable(EInOutError::FromSystem(static_cast<int>(Error), Utf8(Path.substr(0, Folder.PathLength))));
+            Visitor.Unreadable(EInOutError::FromSystem(static_cast<int>(Error), Reported(Folder.PathLength)));
         ::FindClose(Folder.Find);
         Open.pop_back();
     }
@@ -106,7 +134,7 @@ private:
         Path.resize(Inside);
         if (SinceAsked == 0 || ++SinceAsked > EntriesBetweenAsks) {
             SinceAsked = 1;
-            if (!Visitor.Proceed(Utf8(Path), FilesSeen)) return false;
+            if (!Visitor.Proceed(Reported(Inside), FilesSeen)) return false;
         }
         const WIN32_FIND_DATAW Data = Open.back().Data;
         Advance(Open.back());
@@ -133,10 +161,9 @@ private:
                 return true;
             Size = SizeOf(Target.nFileSizeHigh, Target.nFileSizeLow);
         }
-        const std::string Utf8Path = Utf8(FilePath);
-        const std::string Utf8Folder = Utf8(std::wstring_view(Path).substr(0, Inside));
+        const std::string Folder = Reported(Inside);
         ++FilesSeen;
-        Visitor.File(Utf8Path, Utf8Folder.size(), Size);
+        Visitor.File(Folder + Utf8(Name), Folder.size(), Size);
         return true;
     }
 };
@@ -145,10 +172,8 @@ private:
 
 bool WalkFolders(const std::vector<std::string>& Roots, TFolderVisitor& Visitor)
 {
-    std::vector<std::wstring> Wide;
     for (const std::string& Root : Roots) {
-        Wide.push_back(Utf16(Root));
-        const DWORD Attributes = ::GetFileAttributesW(Wide.back().c_str());
+        const DWORD Attributes = ::GetFileAttributesW(LongForm(Utf16(Root)).c_str());
         if (Attributes == INVALID_FILE_ATTRIBUTES) {
             const DWORD Error = ::GetLastError();
             if (Error == ERROR_FILE_NOT_FOUND || Error == ERROR_PATH_NOT_FOUND)
@@ -158,7 +183,7 @@ bool WalkFolders(const std::vector<std::string>& Roots, TFolderVisitor& Visitor)
         if (!(Attributes & FILE_ATTRIBUTE_DIRECTORY)) throw EInOutError(TInOutCode::NotAFolder, ERROR_DIRECTORY, Root);
     }
     TWalk Walk(Visitor);
-    for (const std::wstring& Root : Wide) {
+    for (const std::string& Root : Roots) {
         if (!Walk.Walk(Root)) return false;
     }
     return true;
