@@ -37,6 +37,20 @@ const char* const UsageText =
     "                     CR LF line ends\n"
     "      --csv-exact    write the CSV with every field exactly as it stands, a\n"
     "                     formula too (the two --csv- forms combine)\n"
+    "      --check=DIR    check the library against the files in DIR and the folders\n"
+    "                     inside it (repeatable): an entry is present when a file of\n"
+    "                     its FileName (in any case or width) has exactly its Byte\n"
+    "                     size; differs when such files have other sizes; missing\n"
+    "                     when none has its name. Links to folders are not entered;\n"
+    "                     nothing in DIR is opened or changed\n"
+    "      --status=LIST  keep only the entries of the statuses in LIST (comma-\n"
+    "                     separated: present, differs, missing, candidate, the last\n"
+    "                     a missing entry with a file of its size that no entry\n"
+    "                     names); --status=missing writes the wanted list\n"
+    "      --unknown      write the paths of the files that no entry names instead,\n"
+    "                     one a line, sorted (to a terminal as text, control\n"
+    "                     characters shown as U+FFFD, unless --raw is given)\n"
+    "  -z, --null         end each --unknown path with NUL instead of a line end\n"
     "      --encoding=ENC         read every FILE as ENC: auto (the default:\n"
     "                             detected for each file), shift-jis, euc-jp, utf-8\n"
     "      --output-encoding=ENC  write the listing as shift-jis, euc-jp or utf-8\n"
@@ -45,8 +59,12 @@ const char* const UsageText =
     "  -h, --help         show this help and exit\n"
     "      --version      show the version and exit\n"
     "\n"
-    "Exit status: 0 done, 1 a file could not be read or written, 2 bad usage,\n"
-    "3 the library was full (10,000 entries) before the last entry.\n";
+    "With --check, --csv adds the columns Status, Found and Candidates, and --figures\n"
+    "the count of each status and of the files that no entry names.\n"
+    "\n"
+    "Exit status: 0 done (whatever a check found), 1 a file or a folder could not be\n"
+    "read or written, 2 bad usage, 3 the library was full (10,000 entries) before\n"
+    "the last entry.\n";
 
 namespace {
 
@@ -61,6 +79,9 @@ enum LongOnly {
     OptOutputEncoding,
     OptFind,
     OptRaw,
+    OptCheck,
+    OptStatus,
+    OptUnknown,
 };
 
 constexpr option LongOptions[] = {
@@ -79,6 +100,10 @@ constexpr option LongOptions[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, OptVersion},
     {"raw", no_argument, nullptr, OptRaw},
+    {"check", required_argument, nullptr, OptCheck},
+    {"status", required_argument, nullptr, OptStatus},
+    {"unknown", no_argument, nullptr, OptUnknown},
+    {"null", no_argument, nullptr, 'z'},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -142,6 +167,23 @@ std::string Complaint(int Option, const char* Word)
     return Option == ':' ? "option requires an argument -- '" + Letter + "'" : "invalid option -- '" + Letter + "'";
 }
 
+// The statuses of a comma-separated list of their words.
+std::optional<TStatusChoice> StatusesNamed(std::string_view List)
+{
+    TStatusChoice Choice;
+    for (;;) {
+        const std::size_t Comma = List.find(',');
+        const std::string_view Word = List.substr(0, Comma);
+        if (Word == "present") Choice.Present = true;
+        else if (Word == "differs") Choice.Differs = true;
+        else if (Word == "missing") Choice.Missing = true;
+        else if (Word == "candidate") Choice.Candidate = true;
+        else return std::nullopt;
+        if (Comma == std::string_view::npos) return Choice;
+        List.remove_prefix(Comma + 1);
+    }
+}
+
 } // namespace
 
 std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Error)
@@ -151,7 +193,7 @@ std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Err
     opterr = 0;
     optind = 1;
     for (;;) {
-        const int Option = getopt_long(Argc, Argv, ":k:adho:", LongOptions, nullptr);
+        const int Option = getopt_long(Argc, Argv, ":k:adho:z", LongOptions, nullptr);
         if (Option == -1) break;
         switch (Option) {
         case 'k':
@@ -168,6 +210,13 @@ std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Err
         case 'h': Options.Help = true; break;
         case OptVersion: Options.Version = true; break;
         case OptRaw: Options.Raw = true; break;
+        case OptCheck: Options.CheckFolders.push_back(optarg); break;
+        case 'z': Options.NulSeparated = true; break;
+        case OptStatus:
+            Options.Statuses = StatusesNamed(optarg);
+            if (Options.Statuses) break;
+            Error = "invalid status list '" + std::string(optarg) + "' (present, differs, missing, candidate)";
+            return std::nullopt;
         case OptEncoding:
         case OptOutputEncoding: {
             const auto Encoding = EncodingNamed(optarg);
@@ -186,12 +235,14 @@ std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Err
             [[fallthrough]];
         case OptList:
         case OptFigures:
+        case OptUnknown:
         case OptCsv: {
             const TOutputMode Mode = Option == OptList      ? TOutputMode::List
                                      : Option == OptFigures ? TOutputMode::Figures
+                                     : Option == OptUnknown ? TOutputMode::Unknown
                                                             : TOutputMode::Csv;
             if (ModeGiven && Options.Mode != Mode) {
-                Error = "--list, --figures and --csv (in any form) exclude each other";
+                Error = "--list, --figures, --csv (in any form) and --unknown exclude each other";
                 return std::nullopt;
             }
             Options.Mode = Mode;
@@ -205,6 +256,14 @@ std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Err
     }
     Options.Files.assign(Argv + optind, Argv + Argc);
     if (Options.Help || Options.Version) return Options;
+    if (Options.CheckFolders.empty() && (Options.Statuses || Options.Mode == TOutputMode::Unknown)) {
+        Error = std::string(Options.Statuses ? "--status" : "--unknown") + " needs --check=DIR";
+        return std::nullopt;
+    }
+    if (Options.NulSeparated && Options.Mode != TOutputMode::Unknown) {
+        Error = "-z goes with --unknown only";
+        return std::nullopt;
+    }
     if (Options.Files.empty()) Options.Files.push_back("-");
     if (std::count(Options.Files.begin(), Options.Files.end(), "-") > 1) {
         Error = "standard input '-' given more than once";

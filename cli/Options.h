@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CollectionCheck.h"
 #include "CsvOutput.h"
 #include "Encoding.h"
 #include "Sorting.h"
@@ -16,7 +17,7 @@ enum TExitCode {
     ExitCapacity = 3,  // the library was full before the last entry
 };
 
-enum class TOutputMode { Listing, List, Figures, Csv };
+enum class TOutputMode { Listing, List, Figures, Csv, Unknown };
 
 struct TSortOptions {
     TSortKey Key = TSortKey::Ref;
@@ -28,6 +29,9 @@ struct TSortOptions {
     std::optional<TEncoding> InputEncoding;   // detected for each file when absent
     std::optional<TEncoding> OutputEncoding;  // that of the files read when absent
     std::vector<std::string> Files;
+    std::vector<std::string> CheckFolders;  // no check when empty
+    std::optional<TStatusChoice> Statuses;  // every status when absent
+    bool NulSeparated = false;              // --unknown paths end in NUL
     bool Raw = false;  // the listing's bytes even to a terminal
     bool Help = false;
     bool Version = false;

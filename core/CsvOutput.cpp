@@ -1,12 +1,15 @@
 #include "CsvOutput.h"
 
 #include "ColumnText.h"
+#include "DiskName.h"
 #include "Encoding.h"
 #include "ShiftJisText.h"
 #include "UnpaddedFileName.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -17,9 +20,10 @@ bool ReadAsFormula(std::string_view Text)
     return !Text.empty() && std::string_view("=+-@\t\r").find(Text.front()) != std::string_view::npos;
 }
 
-void AppendText(std::string& Row, std::string Text, const TCsvForm& Form)
+// Column text loses its padding; a path keeps every byte (Padded false).
+void AppendText(std::string& Row, std::string Text, const TCsvForm& Form, bool Padded = true)
 {
-    Text.erase(Text.find_last_not_of(' ') + 1);
+    if (Padded) Text.erase(Text.find_last_not_of(' ') + 1);
     if (!Form.Exact && ReadAsFormula(Text)) Text.insert(0, 1, '\'');
     if (Text.find_first_of(",\"\r\n") == std::string::npos) {
         Row += Text;
@@ -33,13 +37,25 @@ void AppendText(std::string& Row, std::string Text, const TCsvForm& Form)
     Row += '"';
 }
 
+// Paths as text, one a line, in the order given.
+std::string PathsText(const TCheckResult& Check, const std::vector<std::uint32_t>& Files)
+{
+    std::string Text;
+    for (const std::uint32_t File : Files) {
+        if (!Text.empty()) Text += '\n';
+        Text += DiskPathText(Check.Files[File].Path);
+    }
+    return Text;
+}
+
 } // namespace
 
-void WriteCsv(const TLibList& LibList, TBlockWriter& Writer, const TCsvForm& Form)
+void WriteCsv(const TLibList& LibList, TBlockWriter& Writer, const TCsvForm& Form, const TCheckResult* Check)
 {
     const std::string_view LineEnd = Form.Spreadsheet ? "\r\n" : "\n";
     if (Form.Spreadsheet) Writer.Copy(Utf8ByteOrderMark);
     Writer.Copy("No,ID,Date,Byte,Ref,T,FileName,SoftName");
+    if (Check) Writer.Copy(",Status,Found,Candidates");
     Writer.Copy(LineEnd);
     std::string Row;  // one buffer for every row
     for (const TLibRecord* Record : LibList) {
@@ -55,6 +71,13 @@ void WriteCsv(const TLibList& LibList, TBlockWriter& Writer, const TCsvForm& For
         AppendText(Row, UnpaddedFileName(Text(FileNameColumn)), Form);
         Row += ',';
         AppendText(Row, Text(SoftNameColumn), Form);
+        if (Check) {
+            const TEntryCheck& Of = Check->Of(Record);
+            Row += ',' + std::string(StatusWord(Of.Status)) + ',';
+            AppendText(Row, PathsText(*Check, Of.Found), Form, false);
+            Row += ',';
+            AppendText(Row, PathsText(*Check, Of.Candidates), Form, false);
+        }
         Row += LineEnd;
         Writer.Copy(Row);
     }

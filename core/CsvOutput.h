@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BlockWriter.h"
+#include "CollectionCheck.h"
 #include "Library.h"
 
 // The two ways CSV is read: by scripts, which want plain UTF-8 with LF line
@@ -21,4 +22,7 @@ struct TCsvForm {
 // comma, a quote or a line end. Text that begins with "=", "+", "-", "@",
 // a tab or a CR is led by "'" unless the form is Exact, so that a
 // spreadsheet shows it as text instead of running it as a formula.
-void WriteCsv(const TLibList& LibList, TBlockWriter& Writer, const TCsvForm& Form);
+// After a check, three more columns: the status word, the paths of the
+// files found and those of the candidates, each path on its own line of
+// the field.
+void WriteCsv(const TLibList& LibList, TBlockWriter& Writer, const TCsvForm& Form, const TCheckResult* Check = nullptr);

@@ -27,6 +27,7 @@ std::string InOutMessage(TInOutCode Code, int SystemCode)
     case TInOutCode::DeviceName: return "ﾃﾞﾊﾞｲｽの名前なので、ﾌｧｲﾙとして保存できません";
     case TInOutCode::NewContentKept: return std::string(NotRewritten) + std::string(KeptHere);
     case TInOutCode::FolderNotFound: return "ﾌｫﾙﾀﾞが見つかりません";
+    case TInOutCode::NotAFolder: return "ﾌｫﾙﾀﾞではありません";
     case TInOutCode::NotOpen: return "ｵｰﾌﾟﾝされていません";
     case TInOutCode::BrokenPipe: return "ﾊﾟｲﾌﾟの読み手が終了しました";
     case TInOutCode::Other: break;

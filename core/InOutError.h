@@ -19,6 +19,7 @@ enum class TInOutCode {
     DeviceName,         // a name Windows keeps for a device (CON, NUL, ...)
     NewContentKept,     // the path is the file that holds what was to be saved
     FolderNotFound,     // the path is the folder
+    NotAFolder,         // a folder was asked for
     NotOpen,            // a standard stream that was closed
     BrokenPipe,         // the pipe's reader has gone
     Other,
