@@ -4,61 +4,46 @@
 #include "ShiftJis.h"
 #include "Utf8.h"
 
-#include <algorithm>
-
 namespace {
 
-// Where in the line as read the characters that fit in a Shift-JIS
-// position end: a character that a column's edge cuts counts where it
-// ends, in every encoding alike.
-class TOffsets {
-public:
-    explicit TOffsets(const TLibRecord& Record)
-        : Line(Record.Kept()), Converter(Record.KeptEncoding()), Encoding(Record.KeptEncoding())
-    {
-        // The columns before the title are nearly always ASCII, whose
-        // offsets are the same in every encoding.
-        Ascii = static_cast<std::size_t>(
-            std::find_if(Line.begin(), Line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) - Line.begin());
+// The end of the characters of a Shift-JIS line that fit in its first
+// Bytes bytes. A byte below 0x40 is never half of a character, so the scan
+// starts after the last one before the edge (a column's leading space).
+std::size_t ShiftJisEdge(std::string_view Line, std::size_t Bytes)
+{
+    if (Bytes >= Line.size()) return Line.size();
+    std::size_t End = Bytes;
+    while (End > 0 && static_cast<unsigned char>(Line[End - 1]) >= 0x40) --End;
+    while (End < Bytes) {
+        const std::size_t Length = IsShiftJisLeadByte(static_cast<unsigned char>(Line[End])) && End + 1 < Line.size() ? 2 : 1;
+        if (End + Length > Bytes) break;
+        End += Length;
     }
-
-    std::size_t At(std::size_t ShiftJisBytes)
-    {
-        if (ShiftJisBytes <= Ascii) return std::min(ShiftJisBytes, Line.size());
-        const std::string_view Rest = Line.substr(Ascii);
-        const std::size_t Room = ShiftJisBytes - Ascii;
-        if (Encoding != TEncoding::ShiftJis) {
-            Converter.Convert(Rest, Room);
-            return Ascii + Converter.Consumed();
-        }
-        std::size_t End = 0;
-        while (End < Rest.size()) {
-            const std::size_t Length = IsShiftJisLeadByte(static_cast<unsigned char>(Rest[End])) && End + 1 < Rest.size() ? 2 : 1;
-            if (End + Length > Room) break;
-            End += Length;
-        }
-        return Ascii + End;
-    }
-
-private:
-    std::string_view Line;
-    TToShiftJis Converter;
-    TEncoding Encoding;
-    std::size_t Ascii;
-};
+    return End;
+}
 
 bool IsControl(char32_t c) { return (c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F); }
 
 } // namespace
 
+// A character that an edge of the column cuts counts where it ends, in
+// every encoding alike.
 std::string ColumnText(const TLibRecord& Record, TColumn Column, TControlCharacters Controls)
 {
-    TOffsets Offsets(Record);
-    const std::size_t Begin = Offsets.At(Column.First - 1);
-    const std::string_view Bytes = Record.Kept().substr(Begin, Offsets.At(Column.Last) - Begin);
-    if (Record.KeptEncoding() == TEncoding::ShiftJis) return DecodeShiftJis(Bytes, Controls);
+    const std::string_view Line = Record.Kept();
+    if (Record.KeptEncoding() == TEncoding::ShiftJis) {
+        const std::size_t Begin = ShiftJisEdge(Line, Column.First - 1);
+        return DecodeShiftJis(Line.substr(Begin, ShiftJisEdge(Line, Column.Last) - Begin), Controls);
+    }
+    // Where the Shift-JIS edges fall in the line as read (kept for few lines).
+    TToShiftJis Converter(Record.Encoding);
+    const auto Edge = [&](std::size_t Bytes) {
+        Converter.Convert(Line, Bytes);
+        return Converter.Consumed();
+    };
+    const std::size_t Begin = Edge(Column.First - 1);
     std::string Converted;
-    AppendConverted(Converted, Bytes, Record.KeptEncoding(), TEncoding::Utf8);
+    AppendConverted(Converted, Line.substr(Begin, Edge(Column.Last) - Begin), Record.Encoding, TEncoding::Utf8);
     // UTF-8 read as it stood may hold broken bytes.
     std::string Text;
     for (std::string_view Rest = Converted; !Rest.empty();) {

@@ -2,6 +2,7 @@
 
 #include "Files.h"
 #include "RecordBlocks.h"
+#include "ShiftJisText.h"
 
 #include <algorithm>
 
@@ -31,7 +32,9 @@ void TLibrary::KeepAsRead(TLibRecord& Slot, const TReadLine& Line)
     }
     thread_local std::string Back;
     Back.clear();
-    AppendConverted(Back, Stored, TEncoding::ShiftJis, Line.Encoding);
+    // Shift-JIS in UTF-8 is what the window shows, without counting.
+    if (Line.Encoding == TEncoding::Utf8) AppendShiftJisAsUtf8(Back, Stored);
+    else AppendConverted(Back, Stored, TEncoding::ShiftJis, Line.Encoding);
     if (Back == AsRead) return;
     constexpr std::size_t BlockSize = 64 * 1024;  // many times the longest line
     if (AsReadBlocks.empty() || BlockSize - AsReadUsed < AsRead.size()) {

@@ -1,6 +1,7 @@
 #include "Save.h"
 
 #include "SafeSave.h"
+#include "ShiftJisText.h"
 
 std::size_t WriteListing(const TLibList& LibList, TBlockWriter& Writer, const TFileEncoding& Encoding)
 {
@@ -12,9 +13,14 @@ std::size_t WriteListing(const TLibList& LibList, TBlockWriter& Writer, const TF
             Writer.Refer(Record->Kept());
         } else {
             Line.clear();
-            const std::size_t NotCarried = AppendConverted(Line, Record->Kept(), Record->KeptEncoding(), Encoding.Encoding);
-            // Back to the encoding read, the conversion gives the line as read.
-            if (Record->Encoding != Encoding.Encoding) Replaced += NotCarried;
+            if (Record->Encoding == Encoding.Encoding && Encoding.Encoding == TEncoding::Utf8) {
+                // Back to UTF-8 read, the conversion gives the line as read: nothing to count.
+                AppendShiftJisAsUtf8(Line, Record->Kept());
+            } else {
+                const std::size_t NotCarried = AppendConverted(Line, Record->Kept(), Record->KeptEncoding(), Encoding.Encoding);
+                // Back to the encoding read, the conversion gives the line as read.
+                if (Record->Encoding != Encoding.Encoding) Replaced += NotCarried;
+            }
             Writer.Copy(Line);
         }
         Writer.Refer("\r\n");
