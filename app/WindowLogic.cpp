@@ -1,6 +1,7 @@
 #include "WindowLogic.h"
 
 #include "CopyText.h"
+#include "Listing.h"
 #include "InOutError.h"
 #include "Messages.h"
 #include "Save.h"
@@ -13,31 +14,6 @@
 #include <utility>
 
 namespace {
-
-// Listing lines collected for the view, decoded for display.
-class TCollectedLines : public TListView {
-public:
-    TListLines Lines;
-
-    void Clear() override
-    {
-        Lines = {};
-        WidestBytes = 0;
-    }
-
-    void Append(std::string_view Line) override
-    {
-        // One byte is one half-width cell, so the longest line in bytes is the widest.
-        if (Lines.Widest < 0 || Line.size() > WidestBytes) {
-            Lines.Widest = std::ssize(Lines.Lines);
-            WidestBytes = Line.size();
-        }
-        Lines.Lines.push_back(DecodeShiftJis(Line));
-    }
-
-private:
-    std::size_t WidestBytes = 0;
-};
 
 // The wait cursor at a place while a command runs.
 class TWaitCursor {
@@ -76,11 +52,13 @@ void TWindowLogic::RunReportingErrors(const TCommand& Command)
 void TWindowLogic::FormCreate()
 {
     SkipLine = false;
-    InitialKey = std::max(View.KeyItem(), 0);
-    InitialOrder = std::max(View.OrderItem(), 0);
+    Key = TSortKey::Ref;
+    Order = TSortOrder::Descending;
+    View.ShowKey(Key);
+    View.ShowOrder(Order);
     View.EnableButton(TCommandButton::Write, false);
     View.EnableButton(TCommandButton::Sort, false);
-    KeyChanged();
+    ColourHeadings();
 }
 
 bool TWindowLogic::CloseQuery()
@@ -97,8 +75,19 @@ void TWindowLogic::Exit() { View.CloseWindow(); }
 // its order are not lost to a key pressed once too often.
 void TWindowLogic::Escape()
 {
-    if (!View.SearchText().empty()) View.ClearSearch();
-    else Exit();
+    if (SearchText.empty()) return Exit();
+    View.ClearSearch();
+    SearchEdited({});
+}
+
+void TWindowLogic::Enter(std::optional<TCommandButton> FocusedButton)
+{
+    switch (FocusedButton.value_or(TCommandButton::Sort)) {
+    case TCommandButton::Read: return Read();
+    case TCommandButton::Write: return Write();
+    case TCommandButton::Sort: return Sort();
+    case TCommandButton::Exit: return Exit();
+    }
 }
 
 void TWindowLogic::ParseLine(TLibRecord& Slot, std::string_view Text)
@@ -125,7 +114,9 @@ void TWindowLogic::Load(const std::vector<std::string>& Paths)
     std::optional<std::string> NoEntries;
     {
         TWaitCursor Wait(View, TWaitPlace::List);
-        View.ShowChosenPaths(Paths);
+        std::vector<std::string> Shown;
+        std::transform(Paths.begin(), Paths.end(), std::back_inserter(Shown), DisplayPath);
+        View.ShowChosenPaths(Shown);
         // On an error nothing is replaced: the previous library stays listed and saved.
         TLoadResult Loaded = LoadLibrary(
             Paths,
@@ -168,25 +159,10 @@ void TWindowLogic::ShowReadNotes()
     if (!Lines.empty()) ShowMessage(Lines);
 }
 
-// A radio group without a choice sorts as the form started.
-TSortKey TWindowLogic::SortKey() const
-{
-    const int Item = View.KeyItem();
-    return static_cast<TSortKey>(Item < 0 ? InitialKey : Item);
-}
-
-TSortOrder TWindowLogic::SortOrder() const
-{
-    const int Item = View.OrderItem();
-    return static_cast<TSortOrder>(Item < 0 ? InitialOrder : Item);
-}
-
 // The whole library is sorted; the list shows the entries the search finds
 // in that order, under a mark of the order on the key's heading.
 void TWindowLogic::SortAndList()
 {
-    const TSortKey Key = SortKey();
-    const TSortOrder Order = SortOrder();
     ::Sort(Library->LibList, Key, Order);
     ListFound();
     View.MarkHeading(Key, Order == TSortOrder::Descending ? "▼" : "▲");
@@ -194,19 +170,37 @@ void TWindowLogic::SortAndList()
 
 void TWindowLogic::ListFound()
 {
-    const TSearchQuery Query(View.SearchText());
+    const TSearchQuery Query(SearchText);
     ShownEntries = SearchIndex.Find(Library->LibList, Query);
     SearchCut = Query.Cut;
-    TCollectedLines Lines;
-    Totals = List(ShownEntries, Lines);
-    Lines.Lines.PositionWidth = PositionWidth(ShownEntries.size());
-    View.ShowList(Lines.Lines);
+    Totals = TotalsOf(ShownEntries);
+    ListedPositionWidth = PositionWidth(ShownEntries.size());
+    TListShape Shape{.Count = ShownEntries.size(), .PositionWidth = ListedPositionWidth};
+    // One byte is one half-width cell, so the longest line in bytes is the widest.
+    std::size_t WidestBytes = 0;
+    for (std::size_t Row = 0; Row < ShownEntries.size(); ++Row) {
+        const std::size_t Bytes = ShownEntries[Row]->Line.View().size();
+        if (Shape.Widest < 0 || Bytes > WidestBytes) {
+            Shape.Widest = static_cast<std::ptrdiff_t>(Row);
+            WidestBytes = Bytes;
+        }
+    }
+    View.ShowList(Shape);
+}
+
+// Asked while painting, so a row past the end (the window closing) is empty
+// rather than an error.
+std::string TWindowLogic::ListLine(std::size_t Row) const
+{
+    if (Row >= ShownEntries.size()) return {};
+    return DecodeShiftJis(ListingLine(Row + 1, ListedPositionWidth, *ShownEntries[Row]));
 }
 
 // The search narrows the list as it is typed; the figures are those of the
 // entries shown.
-void TWindowLogic::SearchChanged()
+void TWindowLogic::SearchEdited(std::string Text)
 {
+    SearchText = std::move(Text);
     if (!Library) return;
     ListFound();
     ShowFigures();
@@ -217,7 +211,7 @@ void TWindowLogic::SearchChanged()
 // the note that it was cut instead (the figures still count the entries).
 void TWindowLogic::ShowFindCount()
 {
-    View.ShowFindCount(View.SearchText().empty() ? std::string()
+    View.ShowFindCount(SearchText.empty() ? std::string()
                        : SearchCut               ? SearchCutNote()
                                                  : Number(std::ssize(ShownEntries)) + " / " + Number(Library->Count()) + " 件");
 }
@@ -268,26 +262,37 @@ void TWindowLogic::Write()
     });
 }
 
-void TWindowLogic::HeadingClick(TSortKey Key)
+void TWindowLogic::HeadingClick(TSortKey Clicked)
 {
-    const int Item = static_cast<int>(Key);
-    if (View.KeyItem() == Item)
-        View.SetOrderItem(SortOrder() == TSortOrder::Descending ? 1 : 0);
-    else
-        View.SetKeyItem(Item);
-    KeyChanged();
-    if (Library) Sort();
+    if (Clicked == Key) {
+        Order = Order == TSortOrder::Descending ? TSortOrder::Ascending : TSortOrder::Descending;
+        View.ShowOrder(Order);
+    } else {
+        Key = Clicked;
+        View.ShowKey(Key);
+    }
+    ColourHeadings();
+    Sort();
 }
 
-void TWindowLogic::KeyChanged()
+void TWindowLogic::KeyChosen(TSortKey Chosen)
 {
-    const int Key = View.KeyItem();
-    for (const TSortKey Coloured : ColouredKeys) {
-        const THeadingColour Colour = static_cast<int>(Coloured) != Key ? THeadingColour::Plain
-                                      : View.OrderItem() == 0           ? THeadingColour::Red
-                                                                        : THeadingColour::Green;
-        View.ColourHeading(Coloured, Colour);
-    }
+    Key = Chosen;
+    ColourHeadings();
+}
+
+void TWindowLogic::OrderChosen(TSortOrder Chosen)
+{
+    Order = Chosen;
+    ColourHeadings();
+}
+
+void TWindowLogic::ColourHeadings()
+{
+    for (const TSortKey Coloured : ColouredKeys)
+        View.ColourHeading(Coloured, Coloured != Key                    ? THeadingColour::Plain
+                                     : Order == TSortOrder::Descending ? THeadingColour::Red
+                                                                       : THeadingColour::Green);
 }
 
 // The selected entries, in list order.

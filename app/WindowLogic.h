@@ -28,8 +28,8 @@ public:
     TWindowLogic(const TWindowLogic&) = delete;
     TWindowLogic& operator=(const TWindowLogic&) = delete;
 
-    // The window is built: the view's chosen key and direction are those a
-    // group without a choice sorts by; the headings are coloured for them,
+    // The window is built: it starts sorting by Ref, descending, which the
+    // key and direction groups show and the headings are coloured for;
     // Write and Sort are disabled.
     void FormCreate();
 
@@ -54,14 +54,20 @@ public:
     // --csv-spreadsheet); tells of characters the encoding lacks. Nothing
     // without a library or with an empty one, whatever the button shows.
     void Write();
-    // Either radio group changed: recolours the headings, does not sort.
-    void KeyChanged();
+    // The user chose a key or a direction in the radio groups: the headings
+    // are recoloured; nothing is sorted until Sort.
+    void KeyChosen(TSortKey Chosen);
+    void OrderChosen(TSortOrder Chosen);
     // A key's heading: chooses that key, or turns the direction round when
     // it is already chosen, and sorts as Sort would once there is a library.
     void HeadingClick(TSortKey Key);
-    // The search field changed: lists what it finds, with its figures and count
-    // (or the note that only the start of a long query is searched).
-    void SearchChanged();
+    // The user edited the search field, which now holds Text (UTF-8): lists
+    // what it finds, with its figures and count (or the note that only the
+    // start of a long query is searched).
+    void SearchEdited(std::string Text);
+    // Enter: a focused push button takes it as its click; anywhere else it
+    // sorts.
+    void Enter(std::optional<TCommandButton> FocusedButton);
     // Copies the selected entries' stored lines, in list order.
     void CopySelection();
     // Esc, wherever the focus is in the window: empties the search field
@@ -77,10 +83,12 @@ public:
     bool Loaded() const { return Library != nullptr; }
     // The entries listed, in list order.
     const TLibList& Shown() const { return ShownEntries; }
+    // A line of the list as shown, counted from 0, in UTF-8: the sort number
+    // and the entry's line.
+    std::string ListLine(std::size_t Row) const;
 
 private:
-    TSortKey SortKey() const;
-    TSortOrder SortOrder() const;
+    void ColourHeadings();
     void ParseLine(TLibRecord& Slot, std::string_view Text);
     void Load(const std::vector<std::string>& Paths);
     void SortAndList();
@@ -102,12 +110,15 @@ private:
     std::unique_ptr<TLibrary> Library;
     TSearchIndex SearchIndex;
     TLibList ShownEntries;
+    // What the window shows chosen: the key, the direction, the search.
+    TSortKey Key = TSortKey::Ref;
+    TSortOrder Order = TSortOrder::Descending;
+    std::string SearchText;
     // Whether the search field holds more than the search looks at.
     bool SearchCut = false;
+    // The places of the sort number on the lines listed.
+    std::size_t ListedPositionWidth = NarrowestPosition;
     bool SkipLine = false;
-    // The choices the form starts with, for a radio group that has none.
-    int InitialKey = 0;
-    int InitialOrder = 0;
     TTotals Totals;
     // Where the last Read stopped at the capacity, if it did.
     std::optional<TCapacityStop> CapacityStop;

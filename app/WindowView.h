@@ -21,8 +21,9 @@ struct TSaveChoice {
     TSaveFormat Format = TSaveFormat::Listing;
 };
 
-// The buttons the logic enables: Write (BitBtn2) and Sort (BitBtn3).
-enum class TCommandButton { Write, Sort };
+// The form's push buttons: Read (BitBtn1), Write (BitBtn2), Sort (BitBtn3)
+// and Exit (ExitBtn). The logic enables Write and Sort.
+enum class TCommandButton { Read, Write, Sort, Exit };
 
 // Where the wait cursor shows while a command runs: over the list during a
 // Read, over the Sort button during a sort.
@@ -32,13 +33,14 @@ enum class TWaitPlace { List, SortButton };
 // for ascending.
 enum class THeadingColour { Plain, Red, Green };
 
-// The list's lines as shown, in UTF-8, with the one that needs the most room
-// (one Shift-JIS byte is one half-width cell); -1 when there are none. Given
-// in one piece: a full library is 10,000 lines. PositionWidth is the cells
-// of the sort number before each line's space (four; five for a full
-// library), which moves the headings of the columns after it along.
-struct TListLines {
-    std::vector<std::string> Lines;
+// The list as a whole: how many lines it has, the one that needs the most
+// room (one Shift-JIS byte is one half-width cell; -1 when there are none)
+// and the cells of the sort number before each line's space (four; five for
+// a full library), which moves the headings of the columns after it along.
+// A view draws only the lines on screen, asking TWindowLogic::ListLine for
+// each: a full library is 10,000 lines.
+struct TListShape {
+    std::size_t Count = 0;
     std::ptrdiff_t Widest = -1;
     std::size_t PositionWidth = 4;
 };
@@ -49,12 +51,11 @@ public:
 
     // The list (ListBox1): all its lines replaced at once, shown from the
     // first line and the left edge, none selected.
-    virtual void ShowList(const TListLines& Lines) = 0;
+    virtual void ShowList(const TListShape& Shape) = 0;
     // The rows of the list selected now, counted from 0, in any order.
     virtual std::vector<std::size_t> SelectedRows() const = 0;
-    // The paths a Read was given (the hidden ListBox2), to be shown as
-    // DisplayPath shows a path.
-    virtual void ShowChosenPaths(const std::vector<std::string>& Paths) = 0;
+    // The paths a Read was given (the hidden ListBox2), as they are shown.
+    virtual void ShowChosenPaths(const std::vector<std::string>& Shown) = 0;
 
     // The five figures (Label16 to Label20); the totals' labels fit their text.
     virtual void ShowFigures(const TLibraryFigures& Figures) = 0;
@@ -69,17 +70,13 @@ public:
     virtual void EnableButton(TCommandButton Button, bool Enabled) = 0;
     virtual void SetWaitCursor(TWaitPlace Place, bool Waiting) = 0;
 
-    // The chosen items of the key group (RadioGroup1, in TSortKey order) and
-    // the direction group (RadioGroup2, in TSortOrder order); -1 for none.
-    // Setting an item is not a user's choice: the view reports nothing.
-    virtual int KeyItem() const = 0;
-    virtual int OrderItem() const = 0;
-    virtual void SetKeyItem(int Item) = 0;
-    virtual void SetOrderItem(int Item) = 0;
+    // The chosen item of the key group (RadioGroup1, in TSortKey order) and
+    // of the direction group (RadioGroup2, in TSortOrder order). Showing a
+    // choice is not a user's choice: the view reports nothing.
+    virtual void ShowKey(TSortKey Key) = 0;
+    virtual void ShowOrder(TSortOrder Order) = 0;
 
-    // The search field (Edit1). Emptying it is reported back through
-    // TWindowLogic::SearchChanged as any edit of the field is.
-    virtual std::string SearchText() const = 0;
+    // Empties the search field (Edit1); not reported back as an edit.
     virtual void ClearSearch() = 0;
 
     // The locale's thousands separator, for the figures.

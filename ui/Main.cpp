@@ -9,7 +9,9 @@
 #include "controls/TListBox.h"
 #include "ui_Main.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QSignalBlocker>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -89,7 +91,8 @@ TForm1::~TForm1() = default;
 
 // Ctrl+O reads and Ctrl+S writes as their buttons would (while enabled);
 // Ctrl+F goes to the search field; Esc, wherever the focus is, ends a
-// search or else exits. The buttons' tooltips name them.
+// search or else exits; Enter sorts or clicks the focused button. The
+// buttons' tooltips name them.
 void TForm1::AddShortcuts()
 {
     for (const auto& [Keys, Button] : {std::pair{QKeySequence::Open, Ui->BitBtn1}, std::pair{QKeySequence::Save, Ui->BitBtn2}})
@@ -102,12 +105,26 @@ void TForm1::AddShortcuts()
         Ui->Edit1->selectAll();
     });
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { Logic.Escape(); });
+    for (const int Key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(Key), this), &QShortcut::activated, this,
+                [this] { Logic.Enter(FocusedButton()); });
+}
+
+// The push button with the focus, which takes Enter as its click.
+std::optional<TCommandButton> TForm1::FocusedButton() const
+{
+    const QWidget* Focused = QApplication::focusWidget();
+    for (const auto& [Button, Command] : {std::pair{Ui->BitBtn1, TCommandButton::Read}, std::pair{Ui->BitBtn2, TCommandButton::Write},
+                                          std::pair{Ui->BitBtn3, TCommandButton::Sort}, std::pair{Ui->ExitBtn, TCommandButton::Exit}})
+        if (Focused == Button) return Command;
+    return std::nullopt;
 }
 
 void TForm1::FormCreate()
 {
     for (std::size_t Key = 0; Key < KeyHeadings.size(); ++Key)
         connect(KeyHeadings[Key], &TLabel::Click, this, [this, Key] { Logic.HeadingClick(static_cast<TSortKey>(Key)); });
+    // Edited by the user: a text set from here is not reported.
     connect(Ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     connect(Ui->Edit1, &TFindEdit::Down, this, &TForm1::Edit1Down);
     Logic.FormCreate();
@@ -125,8 +142,9 @@ void TForm1::ExitBtnClick() { Logic.Exit(); }
 void TForm1::BitBtn1Click() { Logic.Read(); }
 void TForm1::BitBtn2Click() { Logic.Write(); }
 void TForm1::BitBtn3Click() { Logic.Sort(); }
-void TForm1::RadioGroup1Click() { Logic.KeyChanged(); }
-void TForm1::Edit1Change() { Logic.SearchChanged(); }
+void TForm1::RadioGroup1Click(int Item) { Logic.KeyChosen(static_cast<TSortKey>(Item)); }
+void TForm1::RadioGroup2Click(int Item) { Logic.OrderChosen(static_cast<TSortOrder>(Item)); }
+void TForm1::Edit1Change(const QString& Text) { Logic.SearchEdited(Text.toStdString()); }
 
 // From the search field to the first line it found.
 void TForm1::Edit1Down()
@@ -152,14 +170,13 @@ void TForm1::dropEvent(QDropEvent* Event)
 
 TLabel* TForm1::KeyHeading(TSortKey Key) const { return KeyHeadings.at(static_cast<std::size_t>(Key)); }
 
-void TForm1::ShowList(const TListLines& Lines)
+void TForm1::ShowList(const TListShape& Shape)
 {
-    QStringList Shown;
-    Shown.reserve(std::ssize(Lines.Lines));
-    for (const std::string& Line : Lines.Lines) Shown.append(Text(Line));
-    Ui->ListBox1->SetLines(Shown, Lines.Widest < 0 ? QString() : Shown[Lines.Widest]);
+    Ui->ListBox1->SetLines(
+        static_cast<int>(Shape.Count), [this](int Row) { return Text(Logic.ListLine(static_cast<std::size_t>(Row))); },
+        Shape.Widest < 0 ? QString() : Text(Logic.ListLine(static_cast<std::size_t>(Shape.Widest))));
     const int Cell = Ui->ListBox1->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    Headings->Indent(static_cast<int>(Lines.PositionWidth - NarrowestPosition) * Cell);
+    Headings->Indent(static_cast<int>(Shape.PositionWidth - NarrowestPosition) * Cell);
 }
 
 std::vector<std::size_t> TForm1::SelectedRows() const
@@ -170,14 +187,11 @@ std::vector<std::size_t> TForm1::SelectedRows() const
     return Rows;
 }
 
-// Each line shows a path and keeps its bytes.
-void TForm1::ShowChosenPaths(const std::vector<std::string>& Paths)
+void TForm1::ShowChosenPaths(const std::vector<std::string>& Shown)
 {
-    Ui->ListBox2->clear();
-    for (const std::string& Path : Paths) {
-        auto* Line = new QListWidgetItem(ShownPath(Path), Ui->ListBox2);
-        Line->setData(Qt::UserRole, QByteArray::fromStdString(Path));
-    }
+    QStringList Lines;
+    for (const std::string& Path : Shown) Lines << Text(Path);
+    Ui->ListBox2->SetLines(Lines);
 }
 
 // Every figure has room for its widest value: a count of 10,000, averages
@@ -217,13 +231,14 @@ void TForm1::SetWaitCursor(TWaitPlace Place, bool Waiting)
     else Control->unsetCursor();
 }
 
-int TForm1::KeyItem() const { return Ui->RadioGroup1->ItemIndex(); }
-int TForm1::OrderItem() const { return Ui->RadioGroup2->ItemIndex(); }
-void TForm1::SetKeyItem(int Item) { Ui->RadioGroup1->setItemIndex(Item); }
-void TForm1::SetOrderItem(int Item) { Ui->RadioGroup2->setItemIndex(Item); }
+void TForm1::ShowKey(TSortKey Key) { Ui->RadioGroup1->setItemIndex(static_cast<int>(Key)); }
+void TForm1::ShowOrder(TSortOrder Order) { Ui->RadioGroup2->setItemIndex(static_cast<int>(Order)); }
 
-std::string TForm1::SearchText() const { return Ui->Edit1->text().toStdString(); }
-void TForm1::ClearSearch() { Ui->Edit1->clear(); }
+void TForm1::ClearSearch()
+{
+    const QSignalBlocker Quiet(Ui->Edit1);
+    Ui->Edit1->clear();
+}
 
 std::string TForm1::ThousandsSeparator() const { return QLocale::system().groupSeparator().toStdString(); }
 

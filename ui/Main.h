@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,10 @@ private slots:
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
-    void RadioGroup1Click();
+    void RadioGroup1Click(int Item);
+    void RadioGroup2Click(int Item);
     void ExitBtnClick();
-    void Edit1Change();
+    void Edit1Change(const QString& Text);
     void Edit1Down();
 
 private:
@@ -61,22 +63,20 @@ private:
     void FormCreate();
     bool FormCloseQuery();
     TLabel* KeyHeading(TSortKey Key) const;
+    std::optional<TCommandButton> FocusedButton() const;
 
     // TWindowView
-    void ShowList(const TListLines& Lines) override;
+    void ShowList(const TListShape& Shape) override;
     std::vector<std::size_t> SelectedRows() const override;
-    void ShowChosenPaths(const std::vector<std::string>& Paths) override;
+    void ShowChosenPaths(const std::vector<std::string>& Shown) override;
     void ShowFigures(const TLibraryFigures& Figures) override;
     void ShowFindCount(const std::string& Text) override;
     void ColourHeading(TSortKey Key, THeadingColour Colour) override;
     void MarkHeading(TSortKey Key, const std::string& Mark) override;
     void EnableButton(TCommandButton Button, bool Enabled) override;
     void SetWaitCursor(TWaitPlace Place, bool Waiting) override;
-    int KeyItem() const override;
-    int OrderItem() const override;
-    void SetKeyItem(int Item) override;
-    void SetOrderItem(int Item) override;
-    std::string SearchText() const override;
+    void ShowKey(TSortKey Key) override;
+    void ShowOrder(TSortOrder Order) override;
     void ClearSearch() override;
     std::string ThousandsSeparator() const override;
     std::vector<std::string> OpenFiles() override;

@@ -5,7 +5,6 @@
 #include "Dpi.h"
 #include "HeadingMark.h"
 #include "Layout.h"
-#include "Messages.h"
 #include "Utf16.h"
 
 #include <commctrl.h>
@@ -53,14 +52,6 @@ int KeyOfHeading(int Id)
 {
     const auto Found = std::find(std::begin(KeyHeadings), std::end(KeyHeadings), Id);
     return Found == std::end(KeyHeadings) ? -1 : static_cast<int>(Found - std::begin(KeyHeadings));
-}
-
-bool IsPushButton(HWND Control)
-{
-    wchar_t Class[16] = {};
-    GetClassNameW(Control, Class, 16);
-    const LONG_PTR Style = GetWindowLongPtrW(Control, GWL_STYLE) & BS_TYPEMASK;
-    return lstrcmpiW(Class, WC_BUTTONW) == 0 && (Style == BS_PUSHBUTTON || Style == BS_DEFPUSHBUTTON);
 }
 
 } // namespace
@@ -112,9 +103,6 @@ void TMainWindow::CreateControls()
     }
     SendMessageW(Control(ListBox1), LB_SETITEMHEIGHT, 0, Scaled(ItemHeight, Dpi));
     SetWindowSubclass(Control(ListBox1), ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
-    // "Ref", descending, as the form starts.
-    CheckItem(RadioGroup1Item, KeyCount, static_cast<int>(TSortKey::Ref));
-    CheckItem(RadioGroup2Item, OrderCount, static_cast<int>(TSortOrder::Descending));
 }
 
 // The design size as the client area, no smaller later, centred on the
@@ -261,7 +249,7 @@ LRESULT TMainWindow::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
     case WM_DROPFILES: DropFiles(reinterpret_cast<HDROP>(WParam)); return 0;
     case WM_ACTIVATE:
         if (LOWORD(WParam) != WA_INACTIVE && !IsChild(Window, GetFocus()))
-            SetFocus(Control(RadioGroup1Item + std::max(KeyItem(), 0)));
+            SetFocus(Control(RadioGroup1Item + std::max(CheckedItem(RadioGroup1Item, KeyCount), 0)));
         return 0;
     case WM_CLOSE:
         if (WindowLogic.CloseQuery()) DestroyWindow(Window);
@@ -276,24 +264,21 @@ LRESULT TMainWindow::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
 
 void TMainWindow::Command(int Id, int Code)
 {
-    if (Id >= RadioGroup1Item && Id < RadioGroup1Item + KeyCount && Code == BN_CLICKED) return WindowLogic.KeyChanged();
+    if (Id >= RadioGroup1Item && Id < RadioGroup1Item + KeyCount && Code == BN_CLICKED)
+        return WindowLogic.KeyChosen(static_cast<TSortKey>(Id - RadioGroup1Item));
     if (Id >= RadioGroup2Item && Id < RadioGroup2Item + OrderCount && Code == BN_CLICKED)
-        return WindowLogic.KeyChanged();
+        return WindowLogic.OrderChosen(static_cast<TSortOrder>(Id - RadioGroup2Item));
     if (const int Key = KeyOfHeading(Id); Key >= 0 && Code == STN_CLICKED)
         return WindowLogic.HeadingClick(static_cast<TSortKey>(Key));
     switch (Id) {
     case BitBtn1:
     case CmdOpen: return WindowLogic.Read();
     case BitBtn2:
-    case CmdSave:
-        if (IsWindowEnabled(Control(BitBtn2))) WindowLogic.Write();
-        return;
-    case BitBtn3:
-        if (IsWindowEnabled(Control(BitBtn3))) WindowLogic.Sort();
-        return;
+    case CmdSave: return WindowLogic.Write();
+    case BitBtn3: return WindowLogic.Sort();
     case ExitBtn: return WindowLogic.Exit();
     case Edit1:
-        if (Code == EN_CHANGE) WindowLogic.SearchChanged();
+        if (Code == EN_CHANGE && !SettingSearch) WindowLogic.SearchEdited(SearchText());
         return;
     case CmdFind:
         SetFocus(Control(Edit1));
@@ -326,9 +311,7 @@ bool TMainWindow::TakeKey(MSG& Message)
         return true;
     }
     if (Message.wParam == VK_RETURN) {
-        // A focused button takes Enter for itself; anywhere else it sorts.
-        if (HWND Focused = GetFocus(); IsPushButton(Focused)) SendMessageW(Focused, BM_CLICK, 0, 0);
-        else Command(BitBtn3, BN_CLICKED);
+        WindowLogic.Enter(FocusedButton());
         return true;
     }
     return false;
@@ -433,17 +416,17 @@ void TMainWindow::CheckItem(int First, int Count, int Item)
     }
 }
 
-void TMainWindow::ShowList(const TListLines& Lines)
+void TMainWindow::ShowList(const TListShape& Shape)
 {
     HWND List = Control(ListBox1);
     SendMessageW(List, WM_SETREDRAW, FALSE, 0);
     SendMessageW(List, LB_RESETCONTENT, 0, 0);
-    SendMessageW(List, LB_INITSTORAGE, Lines.Lines.size(), 0);
-    for (const std::string& Line : Lines.Lines)
-        SendMessageW(List, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(Line).c_str()));
-    WidestLine = Lines.Widest < 0 ? std::wstring() : Utf16(Lines.Lines[static_cast<std::size_t>(Lines.Widest)]);
+    SendMessageW(List, LB_INITSTORAGE, Shape.Count, 0);
+    for (std::size_t Row = 0; Row < Shape.Count; ++Row)
+        SendMessageW(List, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(WindowLogic.ListLine(Row)).c_str()));
+    WidestLine = Shape.Widest < 0 ? std::wstring() : Utf16(WindowLogic.ListLine(static_cast<std::size_t>(Shape.Widest)));
     FitListWidth();
-    PositionIndent = static_cast<int>(Lines.PositionWidth - NarrowestPosition) * HalfWidthCell;
+    PositionIndent = static_cast<int>(Shape.PositionWidth - NarrowestPosition) * HalfWidthCell;
     SendMessageW(List, WM_HSCROLL, SB_LEFT, 0);
     SendMessageW(List, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(List, nullptr, TRUE);
@@ -461,12 +444,12 @@ std::vector<std::size_t> TMainWindow::SelectedRows() const
     return {Rows.begin(), Rows.end()};
 }
 
-void TMainWindow::ShowChosenPaths(const std::vector<std::string>& Paths)
+void TMainWindow::ShowChosenPaths(const std::vector<std::string>& Shown)
 {
     HWND Hidden = Control(ListBox2);
     SendMessageW(Hidden, LB_RESETCONTENT, 0, 0);
-    for (const std::string& Path : Paths)
-        SendMessageW(Hidden, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(DisplayPath(Path)).c_str()));
+    for (const std::string& Path : Shown)
+        SendMessageW(Hidden, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(Path).c_str()));
 }
 
 void TMainWindow::ShowFigures(const TLibraryFigures& Figures)
@@ -509,10 +492,18 @@ void TMainWindow::SetWaitCursor(TWaitPlace Place, bool Waiting)
     if (WindowFromPoint(Point) == Over) SetCursor(LoadCursorW(nullptr, Waiting ? IDC_WAIT : IDC_ARROW));
 }
 
-int TMainWindow::KeyItem() const { return CheckedItem(RadioGroup1Item, KeyCount); }
-int TMainWindow::OrderItem() const { return CheckedItem(RadioGroup2Item, OrderCount); }
-void TMainWindow::SetKeyItem(int Item) { CheckItem(RadioGroup1Item, KeyCount, Item); }
-void TMainWindow::SetOrderItem(int Item) { CheckItem(RadioGroup2Item, OrderCount, Item); }
+void TMainWindow::ShowKey(TSortKey Key) { CheckItem(RadioGroup1Item, KeyCount, static_cast<int>(Key)); }
+void TMainWindow::ShowOrder(TSortOrder Order) { CheckItem(RadioGroup2Item, OrderCount, static_cast<int>(Order)); }
+
+// The push button with the focus, which takes Enter as its click.
+std::optional<TCommandButton> TMainWindow::FocusedButton() const
+{
+    const int Focused = GetDlgCtrlID(GetFocus());
+    for (const auto& [Id, Button] : {std::pair{BitBtn1, TCommandButton::Read}, std::pair{BitBtn2, TCommandButton::Write},
+                                     std::pair{BitBtn3, TCommandButton::Sort}, std::pair{ExitBtn, TCommandButton::Exit}})
+        if (Focused == Id) return Button;
+    return std::nullopt;
+}
 
 std::string TMainWindow::SearchText() const
 {
@@ -524,7 +515,12 @@ std::string TMainWindow::SearchText() const
     return Utf8(Text);
 }
 
-void TMainWindow::ClearSearch() { SetWindowTextW(Control(Edit1), L""); }
+void TMainWindow::ClearSearch()
+{
+    SettingSearch = true;
+    SetWindowTextW(Control(Edit1), L"");
+    SettingSearch = false;
+}
 
 std::string TMainWindow::ThousandsSeparator() const
 {

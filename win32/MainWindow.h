@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The main window, Form1, as a native Win32 window: the form's controls,
@@ -26,20 +27,17 @@ public:
     // Ctrl+S, Ctrl+F), before the dialog keys move the focus: true when taken.
     bool TakeKey(MSG& Message);
 
-    void ShowList(const TListLines& Lines) override;
+    void ShowList(const TListShape& Shape) override;
     std::vector<std::size_t> SelectedRows() const override;
-    void ShowChosenPaths(const std::vector<std::string>& Paths) override;
+    void ShowChosenPaths(const std::vector<std::string>& Shown) override;
     void ShowFigures(const TLibraryFigures& Figures) override;
     void ShowFindCount(const std::string& Text) override;
     void ColourHeading(TSortKey Key, THeadingColour Colour) override;
     void MarkHeading(TSortKey Key, const std::string& Mark) override;
     void EnableButton(TCommandButton Button, bool Enabled) override;
     void SetWaitCursor(TWaitPlace Place, bool Waiting) override;
-    int KeyItem() const override;
-    int OrderItem() const override;
-    void SetKeyItem(int Item) override;
-    void SetOrderItem(int Item) override;
-    std::string SearchText() const override;
+    void ShowKey(TSortKey Key) override;
+    void ShowOrder(TSortOrder Order) override;
     void ClearSearch() override;
     std::string ThousandsSeparator() const override;
     std::vector<std::string> OpenFiles() override;
@@ -68,6 +66,8 @@ private:
     LRESULT ColourStatic(HDC Context, HWND Control);
     HWND Control(int Id) const { return GetDlgItem(Window, Id); }
     int CheckedItem(int First, int Count) const;
+    std::string SearchText() const;
+    std::optional<TCommandButton> FocusedButton() const;
     void CheckItem(int First, int Count, int Item);
 
     HWND Window = nullptr;
@@ -82,5 +82,7 @@ private:
     int PositionIndent = 0;
     std::wstring WidestLine;
     std::array<bool, 2> Waiting{};
+    // The search field is being set from here: not the user's edit.
+    bool SettingSearch = false;
     TWindowLogic WindowLogic{*this};
 };

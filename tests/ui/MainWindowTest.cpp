@@ -172,7 +172,7 @@ private slots:
         QTest::keyClick(Find, Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), List);
         QCOMPARE(List->currentRow(), 0);
-        QCOMPARE(List->selectedItems(), QList<QListWidgetItem*>{List->item(0)});
+        QCOMPARE(List->selectionModel()->selectedRows(), QModelIndexList{List->model()->index(0, 0)});
         QCOMPARE(Order(), QStringLiteral("BC"));
         // Down goes on down the list from there.
         QTest::keyClick(List, Qt::Key_Down);
@@ -281,7 +281,7 @@ private slots:
         const std::string Long = EntryLine(9, "LONG", 1, 1, "L.TXT", std::string(60, 'x'));
         ReadChosen({Q(Dir->Write("long.txt", Crlf({Long})))});
         auto* List = Control<TListBox>("ListBox1");
-        QCOMPARE(List->item(0)->text(), "   1 " + Q(Long).left(100));
+        QCOMPARE(List->Line(0), "   1 " + Q(Long).left(100));
         QCOMPARE(List->textElideMode(), Qt::ElideNone);
         QVERIFY(List->LineWidth() > List->viewport()->width());
         QTRY_VERIFY(List->horizontalScrollBar()->maximum() > 0);
@@ -307,13 +307,13 @@ private slots:
         List->horizontalScrollBar()->setValue(List->horizontalScrollBar()->maximum());
         List->setFocus();
         List->setCurrentRow(30);
-        QVERIFY(List->item(30)->isSelected());
+        QVERIFY(List->selectionModel()->isRowSelected(30));
 
         QTest::keyClick(List, Qt::Key_Return);  // sorts, the focus staying on the list
         QCOMPARE(List->verticalScrollBar()->value(), 0);
         QCOMPARE(List->horizontalScrollBar()->value(), 0);
         QCOMPARE(List->indexAt(QPoint(1, 1)).row(), 0);
-        QVERIFY(List->selectedItems().isEmpty());
+        QVERIFY(!List->selectionModel()->hasSelection());
         QCOMPARE(List->currentRow(), -1);
     }
 
@@ -484,7 +484,7 @@ private slots:
         }
         QCOMPARE(Order(), QStringLiteral("C"));
         QVERIFY(Dialogs->Messages.isEmpty());
-        QCOMPARE(Control<TListBox>("ListBox2")->item(0)->text(), Q(Dir->Path("")) + ShiftJisNameShown);
+        QCOMPARE(Control<TListBox>("ListBox2")->Line(0), Q(Dir->Path("")) + ShiftJisNameShown);
     }
 
     void aTypedNameThatNamesNoFileIsRefusedByTheDialog()
