@@ -1,6 +1,8 @@
 #include "WindowLogic.h"
 
+#include "CheckRun.h"
 #include "CopyText.h"
+#include "EntryMark.h"
 #include "Listing.h"
 #include "InOutError.h"
 #include "Messages.h"
@@ -8,6 +10,7 @@
 #include "ShiftJisText.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <new>
 #include <optional>
@@ -56,13 +59,14 @@ void TWindowLogic::FormCreate()
     Order = TSortOrder::Descending;
     View.ShowKey(Key);
     View.ShowOrder(Order);
-    View.EnableButton(TCommandButton::Write, false);
-    View.EnableButton(TCommandButton::Sort, false);
+    for (const TCommandButton Button : {TCommandButton::Write, TCommandButton::Sort, TCommandButton::Check})
+        View.EnableButton(Button, false);
     ColourHeadings();
 }
 
 bool TWindowLogic::CloseQuery()
 {
+    CheckResult.reset();
     ShownEntries.clear();
     SearchIndex = TSearchIndex();
     Library.reset();
@@ -87,6 +91,7 @@ void TWindowLogic::Enter(std::optional<TCommandButton> FocusedButton)
     case TCommandButton::Write: return Write();
     case TCommandButton::Sort: return Sort();
     case TCommandButton::Exit: return Exit();
+    case TCommandButton::Check: return Check();
     }
 }
 
@@ -131,10 +136,12 @@ void TWindowLogic::Load(const std::vector<std::string>& Paths)
             NoEntries = NoEntriesMessage(Loaded.Library->Sources);
         } else {
             Library = std::move(Loaded.Library);
+            // The check was of the entries replaced.
+            CheckResult.reset();
             SearchIndex = TSearchIndex(Library->LibList);
             CapacityStop = Loaded.Stop;
-            View.EnableButton(TCommandButton::Write, true);
-            View.EnableButton(TCommandButton::Sort, true);
+            for (const TCommandButton Button : {TCommandButton::Write, TCommandButton::Sort, TCommandButton::Check})
+                View.EnableButton(Button, true);
             SortAndList();
         }
     }
@@ -142,8 +149,10 @@ void TWindowLogic::Load(const std::vector<std::string>& Paths)
     if (NoEntries) return ShowMessage(*NoEntries);
     ShowFigures();
     ShowFindCount();
+    ShowCheckFigures();
     if (CapacityStop) ShowMessage(CapacityMessage(*CapacityStop));
     ShowReadNotes();
+    if (!CheckFolders.empty()) RunCheck(CheckFolders);
 }
 
 // One message for the whole Read, a line for each file that held
@@ -170,12 +179,23 @@ void TWindowLogic::SortAndList()
 
 void TWindowLogic::ListFound()
 {
-    const TSearchQuery Query(SearchText);
+    // Once checked, the marks in a query narrow by status.
+    const TMarkedQuery Marked = CheckResult ? SplitMarks(SearchText) : TMarkedQuery{};
+    const TSearchQuery Query(Marked.NamesMarks ? Marked.Text : SearchText);
     ShownEntries = SearchIndex.Find(Library->LibList, Query);
     SearchCut = Query.Cut;
+    if (CheckResult) {
+        const auto Mark = [this](const TLibRecord* Entry) { return MarkOf(CheckResult->Of(Entry)); };
+        if (Marked.NamesMarks)
+            std::erase_if(ShownEntries,
+                          [&](const TLibRecord* Entry) { return !Marked.Marks[static_cast<std::size_t>(Mark(Entry))]; });
+        if (GroupedByStatus)
+            std::stable_sort(ShownEntries.begin(), ShownEntries.end(),
+                             [&](const TLibRecord* Left, const TLibRecord* Right) { return Mark(Left) < Mark(Right); });
+    }
     Totals = TotalsOf(ShownEntries);
     ListedPositionWidth = PositionWidth(ShownEntries.size());
-    TListShape Shape{.Count = ShownEntries.size(), .PositionWidth = ListedPositionWidth};
+    TListShape Shape{.Count = ShownEntries.size(), .PositionWidth = ListedPositionWidth, .Marks = CheckResult.has_value()};
     // One byte is one half-width cell, so the longest line in bytes is the widest.
     std::size_t WidestBytes = 0;
     for (std::size_t Row = 0; Row < ShownEntries.size(); ++Row) {
@@ -193,7 +213,98 @@ void TWindowLogic::ListFound()
 std::string TWindowLogic::ListLine(std::size_t Row) const
 {
     if (Row >= ShownEntries.size()) return {};
-    return DecodeShiftJis(ListingLine(Row + 1, ListedPositionWidth, *ShownEntries[Row]));
+    std::string Line = DecodeShiftJis(ListingLine(Row + 1, ListedPositionWidth, *ShownEntries[Row]));
+    if (const TEntryCheck* Checked = CheckOf(Row)) Line.insert(0, std::string(MarkText(MarkOf(*Checked))) + " ");
+    return Line;
+}
+
+const TEntryCheck* TWindowLogic::CheckOf(std::size_t Row) const
+{
+    if (!CheckResult || Row >= ShownEntries.size()) return nullptr;
+    return &CheckResult->Of(ShownEntries[Row]);
+}
+
+void TWindowLogic::Check()
+{
+    if (!Library) return;
+    RunReportingErrors([this] {
+        const std::string Folder = View.ChooseFolder();
+        if (!Folder.empty()) RunCheck({Folder});
+    });
+}
+
+// The walk runs on its own thread while the view shows how far it got; a
+// cancel keeps what was shown before.
+void TWindowLogic::RunCheck(const std::vector<std::string>& Folders)
+{
+    TCheckRun Run(Library->LibList, Folders, View.ThousandsSeparator());
+    View.WatchProgress(Run);
+    std::optional<TCheckResult> Result = Run.Result();
+    if (!Result) return;
+    CheckResult = std::move(Result);
+    CheckFolders = Folders;
+    ListFound();
+    ShowFigures();
+    ShowFindCount();
+    ShowCheckFigures();
+    std::string Unreadable;
+    for (const EInOutError& Error : CheckResult->Unreadable)
+        Unreadable += (Unreadable.empty() ? "" : "\n") + DisplayPath(Error.Path()) + ": " + Error.what();
+    if (!Unreadable.empty()) ShowMessage(Unreadable);
+}
+
+void TWindowLogic::ClearCheck()
+{
+    CheckFolders.clear();
+    CheckResult.reset();
+    GroupedByStatus = false;
+    if (!Library) return;
+    ListFound();
+    ShowFigures();
+    ShowFindCount();
+    ShowCheckFigures();
+}
+
+void TWindowLogic::StatusHeadingClick()
+{
+    if (!CheckResult) return;
+    GroupedByStatus = !GroupedByStatus;
+    ListFound();
+}
+
+// The counts of the whole library's marks, whatever the search shows.
+void TWindowLogic::ShowCheckFigures()
+{
+    if (!CheckResult) return View.ShowCheckFigures({});
+    std::array<std::int64_t, EntryMarkCount> Counts{};
+    for (const TEntryCheck& Checked : CheckResult->Entries) ++Counts[static_cast<std::size_t>(MarkOf(Checked))];
+    View.ShowCheckFigures(
+        CheckFiguresText(Counts, static_cast<std::int64_t>(CheckResult->Unknown.size()), View.ThousandsSeparator()));
+}
+
+std::string TWindowLogic::WhereFound(std::size_t Row) const
+{
+    const TEntryCheck* Checked = CheckOf(Row);
+    if (!Checked) return {};
+    if (Checked->Found.empty() && Checked->Candidates.empty()) return "ﾌｧｲﾙが見つかりません";
+    std::string Text;
+    const bool Candidates = Checked->Found.empty();
+    for (const std::uint32_t File : Candidates ? Checked->Candidates : Checked->Found)
+        Text += (Text.empty() ? "" : "\n") + std::string(Candidates ? "候補 " : "") +
+                DisplayPath(CheckResult->Files[File].Path);
+    return Text;
+}
+
+void TWindowLogic::OpenFoundFolder()
+{
+    const std::vector<std::size_t> Rows = View.SelectedRows();
+    if (Rows.empty()) return;
+    const TEntryCheck* Checked = CheckOf(*std::min_element(Rows.begin(), Rows.end()));
+    if (!Checked) return;
+    const std::vector<std::uint32_t>& Files = Checked->Found.empty() ? Checked->Candidates : Checked->Found;
+    if (Files.empty()) return;
+    const TFoundFile& File = CheckResult->Files[Files.front()];
+    View.OpenFolder(File.Path.substr(0, File.NameStart));
 }
 
 // The search narrows the list as it is typed; the figures are those of the

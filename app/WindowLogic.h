@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ApplicationTitle.h"
+#include "CollectionCheck.h"
 #include "Library.h"
 #include "Search.h"
 #include "Sorting.h"
@@ -68,6 +69,22 @@ public:
     // Enter: a focused push button takes it as its click; anywhere else it
     // sorts.
     void Enter(std::optional<TCommandButton> FocusedButton);
+    // Check (所在確認): asks for a folder and checks the library against it
+    // (CheckCollection), on a thread the view watches. The folder is kept
+    // for the session: every later Read is checked against it too, until
+    // ClearCheck. A cancelled check leaves the list as it was.
+    void Check();
+    void ClearCheck();
+    // The status heading: groups the list by status, missing entries
+    // first, or back to the key's order alone. Nothing without a check.
+    void StatusHeadingClick();
+    // Where a listed entry's file was found (its paths, or for a missing
+    // entry the files of its size), for the line's tooltip; empty without
+    // a check.
+    std::string WhereFound(std::size_t Row) const;
+    // Opens the folder that holds the file found for the first selected
+    // line.
+    void OpenFoundFolder();
     // Copies the selected entries' stored lines, in list order.
     void CopySelection();
     // Esc, wherever the focus is in the window: empties the search field
@@ -89,6 +106,9 @@ public:
 
 private:
     void ColourHeadings();
+    void RunCheck(const std::vector<std::string>& Folders);
+    void ShowCheckFigures();
+    const TEntryCheck* CheckOf(std::size_t Row) const;
     void ParseLine(TLibRecord& Slot, std::string_view Text);
     void Load(const std::vector<std::string>& Paths);
     void SortAndList();
@@ -120,6 +140,10 @@ private:
     std::size_t ListedPositionWidth = NarrowestPosition;
     bool SkipLine = false;
     TTotals Totals;
+    // The folders the library is checked against, and what the check found.
+    std::vector<std::string> CheckFolders;
+    std::optional<TCheckResult> CheckResult;
+    bool GroupedByStatus = false;
     // Where the last Read stopped at the capacity, if it did.
     std::optional<TCapacityStop> CapacityStop;
 };

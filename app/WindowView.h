@@ -21,9 +21,10 @@ struct TSaveChoice {
     TSaveFormat Format = TSaveFormat::Listing;
 };
 
-// The form's push buttons: Read (BitBtn1), Write (BitBtn2), Sort (BitBtn3)
-// and Exit (ExitBtn). The logic enables Write and Sort.
-enum class TCommandButton { Read, Write, Sort, Exit };
+// The form's push buttons: Read (BitBtn1), Write (BitBtn2), Sort (BitBtn3),
+// Exit (ExitBtn) and Check (BitBtn4). The logic enables Write, Sort and
+// Check.
+enum class TCommandButton { Read, Write, Sort, Exit, Check };
 
 // Where the wait cursor shows while a command runs: over the list during a
 // Read, over the Sort button during a sort.
@@ -39,10 +40,24 @@ enum class THeadingColour { Plain, Red, Green };
 // a full library), which moves the headings of the columns after it along.
 // A view draws only the lines on screen, asking TWindowLogic::ListLine for
 // each: a full library is 10,000 lines.
+// With Marks, a collection has been checked: each line starts with its
+// status mark (two cells) and a space, under the status heading, and every
+// other heading moves along by those three cells.
 struct TListShape {
     std::size_t Count = 0;
     std::ptrdiff_t Widest = -1;
     std::size_t PositionWidth = 4;
+    bool Marks = false;
+};
+
+// Work on another thread that a view watches: what to show of its progress,
+// whether it is done, and a way to ask it to stop.
+class TProgressWatch {
+public:
+    virtual ~TProgressWatch() = default;
+    virtual std::string Text() const = 0;
+    virtual bool Done() const = 0;
+    virtual void Cancel() = 0;
 };
 
 class TWindowView {
@@ -62,6 +77,9 @@ public:
     // "n / N 件" beside the search field (Label21), or a note that the query
     // was too long to search whole; empty without a search.
     virtual void ShowFindCount(const std::string& Text) = 0;
+    // The counts of a collection check under the five figures (Label22);
+    // empty without a check.
+    virtual void ShowCheckFigures(const std::string& Text) = 0;
     // Only the No, Byte and Ref headings (Label3, Label6, Label7) are coloured.
     virtual void ColourHeading(TSortKey Key, THeadingColour Colour) = 0;
     // The order's mark ("▼" or "▲") after the caption of the key's heading,
@@ -89,6 +107,15 @@ public:
     // typed) and asks before replacing the file so named.
     virtual std::vector<std::string> OpenFiles() = 0;
     virtual TSaveChoice SaveFile(const std::string& Caption) = 0;
+    // The folder a collection is checked against (the system's folder
+    // picker); empty when cancelled.
+    virtual std::string ChooseFolder() = 0;
+    // Shows the work's progress until it is done, at least ten times a
+    // second, with a Cancel button that asks it to stop at once; the window
+    // answers meanwhile, but takes no command.
+    virtual void WatchProgress(TProgressWatch& Work) = 0;
+    // Opens a folder in the system's file manager.
+    virtual void OpenFolder(const std::string& Path) = 0;
     // A message box with one OK button.
     virtual void ShowMessage(const std::string& Caption, const std::string& Text, TMessageIcon Icon) = 0;
 

@@ -8,6 +8,7 @@
 #include <new>
 #include <optional>
 #include <set>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,11 @@ public:
     std::vector<std::string> ChosenPaths;
     std::optional<TLibraryFigures> Figures;
     std::string FindCount;
+    std::string CheckFigures;
+    std::deque<std::string> FolderAnswers;  // an empty answer is a cancel
+    bool CancelWork = false;                // Cancel is pressed as the progress shows
+    int Watched = 0;
+    std::vector<std::string> OpenedFolders;
     std::map<TSortKey, THeadingColour> HeadingColours;
     std::optional<std::pair<TSortKey, std::string>> Mark;
     std::map<TCommandButton, bool> Enabled{{TCommandButton::Write, true}, {TCommandButton::Sort, true}};
@@ -76,6 +82,21 @@ public:
     void ShowChosenPaths(const std::vector<std::string>& Paths) override { ChosenPaths = Paths; }
     void ShowFigures(const TLibraryFigures& Shown) override { Figures = Shown; }
     void ShowFindCount(const std::string& Text) override { FindCount = Text; }
+    void ShowCheckFigures(const std::string& Text) override { CheckFigures = Text; }
+    std::string ChooseFolder() override
+    {
+        if (FolderAnswers.empty()) return {};
+        std::string Answer = FolderAnswers.front();
+        FolderAnswers.pop_front();
+        return Answer;
+    }
+    void WatchProgress(TProgressWatch& Work) override
+    {
+        ++Watched;
+        if (CancelWork) Work.Cancel();
+        while (!Work.Done()) std::this_thread::yield();
+    }
+    void OpenFolder(const std::string& Path) override { OpenedFolders.push_back(Path); }
     void ColourHeading(TSortKey Heading, THeadingColour Colour) override { HeadingColours[Heading] = Colour; }
     void MarkHeading(TSortKey Heading, const std::string& Text) override { Mark = {Heading, Text}; }
     void EnableButton(TCommandButton Button, bool On) override { Enabled[Button] = On; }
