@@ -214,7 +214,7 @@ std::string TWindowLogic::ListLine(std::size_t Row) const
 {
     if (Row >= ShownEntries.size()) return {};
     std::string Line = DecodeShiftJis(ListingLine(Row + 1, ListedPositionWidth, *ShownEntries[Row]));
-    if (const TEntryCheck* Checked = CheckOf(Row)) Line.insert(0, std::string(MarkText(MarkOf(*Checked))) + " ");
+    if (const TEntryCheck* Checked = CheckOf(Row)) Line.insert(0, std::string(MarkText(MarkOf(*Checked))) + "  ");
     return Line;
 }
 

@@ -41,8 +41,9 @@ enum class THeadingColour { Plain, Red, Green };
 // A view draws only the lines on screen, asking TWindowLogic::ListLine for
 // each: a full library is 10,000 lines.
 // With Marks, a collection has been checked: each line starts with its
-// status mark (two cells) and a space, under the status heading, and every
-// other heading moves along by those three cells.
+// status mark (two cells) and two spaces, under the status heading, and
+// every other heading moves along by those MarkCells.
+inline constexpr std::size_t MarkCells = 4;
 struct TListShape {
     std::size_t Count = 0;
     std::ptrdiff_t Widest = -1;

@@ -84,7 +84,7 @@ TEST_F(CheckWindowTest, MarksEachEntryAndCountsTheStatuses)
     CheckRoot();
     EXPECT_EQ(View.Watched, 1);
     EXPECT_EQ(Marked(), (std::vector<std::string>{"○ RPG.LZH", "△ TOOL.LZH", "？ GAME.LZH", "× DOC.LZH"}));
-    EXPECT_EQ(View.List.Lines[0].substr(0, 9), "○    1 ");
+    EXPECT_EQ(View.List.Lines[0].substr(0, 10), "○     1 ");  // the mark, two spaces, the number
     EXPECT_EQ(View.CheckFigures, "○1 △1 ×1 ？1 未登録1");
     EXPECT_TRUE(View.Messages.empty());
     // The Byte heading still sorts, marks and all.

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QUrl>
+#include <filesystem>
 
 #include <sys/stat.h>
 
@@ -32,6 +33,7 @@ private slots:
                                 << FontPixels;
         };
         // The headings end where the list begins: its frame stays whole.
+        Row("Label1", "TLabel", "TForm1", {0, 8, 32, 16}, "所在", true, false);
         Row("Label2", "QLabel", "TForm1", {0, 8, 48, 16}, "SortNo");
         Row("Label3", "TLabel", "TForm1", {56, 8, 16, 16}, "No");
         Row("Label4", "TLabel", "TForm1", {112, 8, 16, 16}, "ID");
@@ -52,6 +54,7 @@ private slots:
         Row("GroupBox1", "QGroupBox", "TForm1", {249, 255, 81, 138}, "ﾌｧｲﾙ");
         Row("BitBtn1", "TBitBtn", "GroupBox1", {8, 32, 65, 25}, "読込み");
         Row("BitBtn2", "TBitBtn", "GroupBox1", {8, 88, 65, 25}, "書込み", false);
+        Row("BitBtn4", "TBitBtn", "GroupBox1", {8, 61, 65, 22}, "所在確認", false);
         Row("GroupBox3", "QGroupBox", "TForm1", {337, 255, 376, 138}, "ﾗｲﾌﾞﾗﾘ情報");
         Row("Label11", "QLabel", "GroupBox3", {9, 32, 48, 18}, "ﾃﾞｰﾀ数");
         Row("Label14", "QLabel", "GroupBox3", {9, 64, 64, 18}, "Byte平均");
@@ -63,6 +66,7 @@ private slots:
         Row("Label17", "QLabel", "GroupBox3", {248, 32, 8, 18}, "");
         Row("Label13", "QLabel", "GroupBox3", {176, 64, 56, 18}, "Ref合計");
         Row("Label18", "QLabel", "GroupBox3", {248, 64, 8, 18}, "");
+        Row("Label22", "QLabel", "GroupBox3", {9, 115, 364, 18}, "");
         Row("ExitBtn", "TBitBtn", "TForm1", {718, 351, 67, 34}, "終了", true, true, 12);
         Row("BitBtn3", "TBitBtn", "TForm1", {720, 288, 65, 33}, "ソート", false, true, 12);
         Row("ListBox2", "TListBox", "TForm1", {184, 128, 193, 65}, "", true, false, 12);
@@ -138,8 +142,8 @@ private slots:
     void tabOrderFollowsTheForm()
     {
         ReadChosen({First, Second});  // Write and Sort enabled
-        const QStringList Expected = {"Edit1",   "ListBox1", "RadioGroup1", "RadioGroup2",
-                                      "BitBtn1", "BitBtn2",  "BitBtn3",     "ExitBtn"};
+        const QStringList Expected = {"Edit1",   "ListBox1", "RadioGroup1", "RadioGroup2", "BitBtn1",
+                                      "BitBtn4", "BitBtn2",  "BitBtn3",     "ExitBtn"};
         // A radio button stands for its group.
         const auto Focused = [] {
             QWidget* Widget = QApplication::focusWidget();
@@ -177,6 +181,39 @@ private slots:
         // Down goes on down the list from there.
         QTest::keyClick(List, Qt::Key_Down);
         QCOMPARE(List->currentRow(), 1);
+    }
+
+    // Ctrl+K checks against a folder: a mark before each line under the
+    // status heading, the other headings moved along by its four cells,
+    // the counts under the figures and where each file was found as the
+    // line's tooltip, until the check is cleared from the list's menu.
+    void checkMarksTheLinesUntilCleared()
+    {
+        const std::string Lib = Dir->Path("lib");
+        std::filesystem::create_directory(FromUtf8(Lib));
+        Dir->Write("lib/a.lzh", std::string(20, 'x'));
+        Dir->Write("lib/C.LZH", "x");
+        ReadChosen({First, Second});
+        Dialogs->FolderAnswers << Lib;
+        QTest::keyClick(Form.get(), Qt::Key_K, Qt::ControlModifier);
+        const QStringList Lines = Listed();
+        QCOMPARE(Lines.size(), 3);
+        QCOMPARE(Lines[0].left(8), QStringLiteral("○     1 "));
+        QCOMPARE(Lines[1].left(1) + Lines[2].left(1), QStringLiteral("△×"));
+        QVERIFY(Control<QLabel>("Label1")->isVisible());
+        QCOMPARE(Control<QLabel>("Label2")->x(), 32);
+        QCOMPARE(Control<QLabel>("Label3")->x(), 56 + 32);
+        QCOMPARE(Control<QLabel>("Label22")->text(), QStringLiteral("○1 △1 ×1 ？0 未登録0"));
+        auto* List = Control<TListBox>("ListBox1");
+        QCOMPARE(List->model()->index(0, 0).data(Qt::ToolTipRole).toString(), Q(Lib + "/a.lzh"));
+        QCOMPARE(List->model()->index(2, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("ﾌｧｲﾙが見つかりません"));
+        for (QAction* Action : List->actions())
+            if (Action->text() == QStringLiteral("所在確認を解除")) Action->trigger();
+        QVERIFY(!Control<QLabel>("Label1")->isVisible());
+        QCOMPARE(Control<QLabel>("Label2")->x(), 0);
+        QCOMPARE(Listed()[0].left(5), QStringLiteral("   1 "));
+        QCOMPARE(Control<QLabel>("Label22")->text(), QString());
+        QVERIFY(Dialogs->Messages.isEmpty());
     }
 
     void readListsTwoFilesAndShowsTheFigures()

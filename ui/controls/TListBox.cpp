@@ -20,17 +20,25 @@ public:
         endResetModel();
     }
 
+    void SetToolTips(TListBox::TLineSource Tips) { ToolTips = std::move(Tips); }
+
     int rowCount(const QModelIndex& Parent = {}) const override { return Parent.isValid() ? 0 : Count; }
 
     QVariant data(const QModelIndex& Index, int Role) const override
     {
-        if (!Index.isValid() || Index.row() >= Count || (Role != Qt::DisplayRole && Role != Qt::EditRole)) return {};
-        return Source(Index.row());
+        if (!Index.isValid() || Index.row() >= Count) return {};
+        if (Role == Qt::DisplayRole || Role == Qt::EditRole) return Source(Index.row());
+        if (Role == Qt::ToolTipRole && ToolTips) {
+            const QString Tip = ToolTips(Index.row());
+            if (!Tip.isEmpty()) return Tip;
+        }
+        return {};
     }
 
 private:
     int Count = 0;
     TListBox::TLineSource Source;
+    TListBox::TLineSource ToolTips;
 };
 
 namespace {
@@ -103,6 +111,8 @@ void TListBox::SetLines(const QStringList& Given)
         if (fontMetrics().horizontalAdvance(Line) > fontMetrics().horizontalAdvance(Widest)) Widest = Line;
     SetLines(static_cast<int>(Given.size()), [Given](int Row) { return Given.at(Row); }, Widest);
 }
+
+void TListBox::SetToolTips(TLineSource Tip) { Lines->SetToolTips(std::move(Tip)); }
 
 int TListBox::count() const { return Lines->rowCount(); }
 

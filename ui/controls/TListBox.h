@@ -32,6 +32,8 @@ public:
     // Count lines, each asked of Line when it is drawn; Widest is the line
     // that needs most room.
     void SetLines(int Count, TLineSource Line, const QString& Widest);
+    // Each line's tooltip, asked of Tip when it is to show; none without.
+    void SetToolTips(TLineSource Tip);
     // The same for lines given whole.
     void SetLines(const QStringList& Lines);
 
