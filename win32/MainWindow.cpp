@@ -6,7 +6,7 @@
 #include "HeadingMark.h"
 #include "Layout.h"
 #include "Messages.h"
-#include "Utf16.h"
+#include "platform/Utf16.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
