@@ -2,7 +2,8 @@
 
 #include "ColumnText.h"
 #include "DiskName.h"
-#include "FolderWalk.h"
+#include "InOutError.h"
+#include "platform/FolderWalk.h"
 #include "SearchFold.h"
 #include "UnpaddedFileName.h"
 
@@ -20,7 +21,7 @@ public:
         Result.Files.push_back({Path, NameStart, Size});
     }
 
-    void Unreadable(const EInOutError& Error) override { Result.Unreadable.push_back(Error); }
+    void Unreadable(const ESystemError& Error) override { Result.Unreadable.emplace_back(Error); }
 
     bool Proceed(const std::string& Folder, std::uint64_t FilesSeen) override
     {
@@ -70,7 +71,7 @@ std::optional<TCheckResult> CheckCollection(const TLibList& Entries, const std::
 {
     TCheckResult Result;
     TCollector Collector(Result, Watch);
-    if (!WalkFolders(Folders, Collector)) return std::nullopt;
+    if (!Worded([&] { return WalkFolders(Folders, Collector); })) return std::nullopt;
 
     // The entries of each name, in list order.
     std::unordered_map<std::string, std::vector<std::uint32_t>> EntriesNamed;

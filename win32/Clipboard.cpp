@@ -1,6 +1,6 @@
 #include "Clipboard.h"
 
-#include "Utf16.h"
+#include "platform/Utf16.h"
 
 #include <cstring>
 #include <string>

@@ -1,6 +1,6 @@
 #include "Dialogs.h"
 
-#include "Utf16.h"
+#include "platform/Utf16.h"
 
 #include <commdlg.h>
 

@@ -5,7 +5,7 @@
 #include "Dpi.h"
 #include "HeadingMark.h"
 #include "Layout.h"
-#include "Utf16.h"
+#include "platform/Utf16.h"
 
 #include <commctrl.h>
 #include <shellapi.h>

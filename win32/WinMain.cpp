@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 #include "Console.h"
 #include "MainWindow.h"
-#include "Process.h"
+#include "platform/Process.h"
 
 #include <windows.h>
 #include <commctrl.h>

@@ -1,6 +1,6 @@
 #include "ApplicationIdentity.h"
-#include "CommandLine.h"
 #include "Dialogs.h"
+#include "QtOptions.h"
 #include "Version.h"
 #include "WindowFixture.h"
 #include "controls/TLabel.h"
@@ -479,7 +479,7 @@ private slots:
         QFETCH(QByteArray, BadOption);
         std::vector<const char*> Argv = {"quenteb"};
         for (const QByteArray& Argument : Arguments) Argv.push_back(Argument.constData());
-        const TCommandLine CommandLine = ParseCommandLine(static_cast<int>(Argv.size()), Argv.data());
+        const TCommandLine CommandLine = ParseCommandLine(static_cast<int>(Argv.size()), Argv.data(), QtOptions);
         std::vector<std::string> Expected;
         for (const QByteArray& File : Files) Expected.push_back(File.toStdString());
         QCOMPARE(CommandLine.Files, Expected);
@@ -504,7 +504,7 @@ private slots:
         const std::string Path = Dir->Write(ShiftJisName, Crlf({C}));
         if (Way == "command line") {
             const char* Argv[] = {"quenteb", Path.c_str()};
-            Form->ReadFiles(ParseCommandLine(2, Argv).Files);
+            Form->ReadFiles(ParseCommandLine(2, Argv, QtOptions).Files);
         } else if (Way == "drop") {
             QMimeData Data;
             Data.setData("text/uri-list", "file://" + QByteArray::fromStdString(Path).toPercentEncoding("/") + "\r\n");
