@@ -53,7 +53,8 @@ TMarkedQuery SplitMarks(std::string_view Query)
             Split.Marks[static_cast<std::size_t>(*Mark)] = true;
             Split.NamesMarks = true;
         } else {
-            Split.Text += (Split.Text.empty() ? "" : " ") + std::string(Word);
+            if (!Split.Text.empty()) Split.Text += ' ';
+            Split.Text += Word;
         }
         At = End;
     }

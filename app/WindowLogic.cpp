@@ -31,6 +31,13 @@ private:
     TWaitPlace Place;
 };
 
+// Text of several lines: Line after those before it.
+void AppendLine(std::string& Text, std::string_view Line)
+{
+    if (!Text.empty()) Text += '\n';
+    Text += Line;
+}
+
 // The headings that show the chosen key in colour, in key order.
 constexpr TSortKey ColouredKeys[] = {TSortKey::No, TSortKey::Byte, TSortKey::Ref};
 
@@ -160,10 +167,9 @@ void TWindowLogic::Load(const std::vector<std::string>& Paths)
 void TWindowLogic::ShowReadNotes()
 {
     std::string Lines;
-    const auto Add = [&Lines](const std::string& Line) { Lines += (Lines.empty() ? "" : "\n") + Line; };
     for (const TSourceFile& Source : Library->Sources) {
-        if (Source.Read.Replaced > 0) Add(ReplacementMessage(Source.Path, Source.Read.Replaced));
-        if (Source.Cut.Count > 0) Add(CutLinesMessage(Source.Path, Source.Cut));
+        if (Source.Read.Replaced > 0) AppendLine(Lines, ReplacementMessage(Source.Path, Source.Read.Replaced));
+        if (Source.Cut.Count > 0) AppendLine(Lines, CutLinesMessage(Source.Path, Source.Cut));
     }
     if (!Lines.empty()) ShowMessage(Lines);
 }
@@ -249,7 +255,7 @@ void TWindowLogic::RunCheck(const std::vector<std::string>& Folders)
     ShowCheckFigures();
     std::string Unreadable;
     for (const EInOutError& Error : CheckResult->Unreadable)
-        Unreadable += (Unreadable.empty() ? "" : "\n") + DisplayPath(Error.Path()) + ": " + Error.what();
+        AppendLine(Unreadable, DisplayPath(Error.Path()) + ": " + Error.what());
     if (!Unreadable.empty()) ShowMessage(Unreadable);
 }
 
@@ -290,8 +296,7 @@ std::string TWindowLogic::WhereFound(std::size_t Row) const
     std::string Text;
     const bool Candidates = Checked->Found.empty();
     for (const std::uint32_t File : Candidates ? Checked->Candidates : Checked->Found)
-        Text += (Text.empty() ? "" : "\n") + std::string(Candidates ? "候補 " : "") +
-                DisplayPath(CheckResult->Files[File].Path);
+        AppendLine(Text, (Candidates ? "候補 " : "") + DisplayPath(CheckResult->Files[File].Path));
     return Text;
 }
 

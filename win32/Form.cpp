@@ -41,6 +41,7 @@ constexpr TDesignControl Controls[] = {
     {RadioGroup2Item + 1, WC_BUTTONW, L"昇順", Radio, 177, 346, 60, 24, Fixed, Below},
     {GroupBox1, WC_BUTTONW, L"ﾌｧｲﾙ", Group, 249, 255, 81, 138, Fixed, Below},
     {BitBtn1, WC_BUTTONW, L"読込み", Button | WS_GROUP, 257, 287, 65, 25, Fixed, Below},
+    {BitBtn4, WC_BUTTONW, L"所在確認", Button | WS_DISABLED, 257, 316, 65, 22, Fixed, Below},
     {BitBtn2, WC_BUTTONW, L"書込み", Button | WS_DISABLED, 257, 343, 65, 25, Fixed, Below},
     {BitBtn3, WC_BUTTONW, L"ソート", Button | WS_GROUP | WS_DISABLED, 720, 288, 65, 33, Window, Corner},
     {ExitBtn, WC_BUTTONW, L"終了", Button | WS_GROUP, 718, 351, 67, 34, Window, Corner},
@@ -55,7 +56,9 @@ constexpr TDesignControl Controls[] = {
     {Label17, WC_STATICW, L"", Label, 585, 287, 8, 18, Fixed, Below},
     {Label13, WC_STATICW, L"Ref合計", Label, 513, 319, 56, 18, Fixed, Below},
     {Label18, WC_STATICW, L"", Label, 585, 319, 8, 18, Fixed, Below},
+    {Label22, WC_STATICW, L"", Label, 346, 370, 364, 18, Fixed, Below},
     {ListBox2, WC_LISTBOXW, L"", WS_CHILD | LBS_NOINTEGRALHEIGHT, 184, 128, 193, 65, Window, Above},
+    {Label1, WC_STATICW, L"所在", WS_CHILD | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, 8, 32, 16, Fixed, Above},
     {Label2, WC_STATICW, L"SortNo", Label, 0, 8, 48, 16, Fixed, Above},
     {Label3, WC_STATICW, L"No", Heading, 56, 8, 16, 16, Fixed, Above},
     {Label4, WC_STATICW, L"ID", Heading, 112, 8, 16, 16, Fixed, Above},
@@ -78,7 +81,8 @@ namespace {
 
 constexpr TDesignTooltip Tooltips[] = {
     {BitBtn1, L"読込み (Ctrl+O)"}, {BitBtn2, L"書込み (Ctrl+S)"}, {BitBtn3, L"ソート (Enter)"},
-    {ExitBtn, L"終了 (Esc)"},      {Edit1, L"絞り込み (Ctrl+F)"},
+    {ExitBtn, L"終了 (Esc)"},      {Edit1, L"絞り込み (Ctrl+F)"}, {BitBtn4, L"所在確認 (Ctrl+K)"},
+    {Label1, L"クリックで所在ごとにまとめる"},
 };
 
 } // namespace

@@ -27,10 +27,13 @@ enum TControlId : int {
     Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,  // the headings, left to right
     Label21,
     SortMark,
+    BitBtn4,
+    Label1,   // the status heading of a checked collection
+    Label22,  // the check's counts
 };
 
 // Commands of the shortcuts and the list's menu, beside the controls' ids.
-enum TCommandId : int { CmdOpen = 1000, CmdSave, CmdFind, CmdCopy, CmdSelectAll };
+enum TCommandId : int { CmdOpen = 1000, CmdSave, CmdFind, CmdCopy, CmdSelectAll, CmdCheck, CmdOpenFolder, CmdClearCheck };
 
 inline constexpr int DesignWidth = 799;
 inline constexpr int DesignHeight = 408;

@@ -5,17 +5,21 @@
 #include "Dpi.h"
 #include "HeadingMark.h"
 #include "Layout.h"
+#include "ProgressWindow.h"
 #include "platform/Utf16.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
 
 const wchar_t ClassName[] = L"TForm1";
+// The form's push buttons, in TCommandButton order.
+constexpr std::array<int, 5> ButtonIds = {BitBtn1, BitBtn2, BitBtn3, ExitBtn, BitBtn4};
 const wchar_t Caption[] = L"Quenteb Ver1.00";
 constexpr COLORREF clRed = RGB(0xFF, 0x00, 0x00);
 constexpr COLORREF clGreen = RGB(0x00, 0x80, 0x00);
@@ -29,7 +33,8 @@ HACCEL CreateShortcuts()
 {
     ACCEL Keys[] = {{FCONTROL | FVIRTKEY, 'O', CmdOpen},
                     {FCONTROL | FVIRTKEY, 'S', CmdSave},
-                    {FCONTROL | FVIRTKEY, 'F', CmdFind}};
+                    {FCONTROL | FVIRTKEY, 'F', CmdFind},
+                    {FCONTROL | FVIRTKEY, 'K', CmdCheck}};
     return CreateAcceleratorTableW(Keys, static_cast<int>(std::size(Keys)));
 }
 
@@ -140,10 +145,12 @@ void TMainWindow::PlaceControls()
     const SIZE Size{Client.right, Client.bottom};
     // The headings follow the list sideways; those after the sort number's
     // move along as it widens.
-    const int Indent = Scaled(PositionIndent, Dpi);
+    const int Lead = Scaled(StatusLead, Dpi);
+    const int Indent = Scaled(PositionIndent, Dpi) + Lead;
     for (const TDesignControl& Design : DesignControls()) {
         RECT Place = PlaceOf(Design, Size, Dpi);
-        if (Design.Id == Label2) OffsetRect(&Place, -ListScroll, 0);
+        if (Design.Id == Label1) OffsetRect(&Place, -ListScroll, 0);
+        else if (Design.Id == Label2) OffsetRect(&Place, Lead - ListScroll, 0);
         else if (KeyOfHeading(Design.Id) >= 0 || Design.Id == Label8) OffsetRect(&Place, Indent - ListScroll, 0);
         MoveWindow(Control(Design.Id), Place.left, Place.top, Place.right - Place.left, Place.bottom - Place.top, TRUE);
     }
@@ -270,6 +277,7 @@ void TMainWindow::Command(int Id, int Code)
         return WindowLogic.OrderChosen(static_cast<TSortOrder>(Id - RadioGroup2Item));
     if (const int Key = KeyOfHeading(Id); Key >= 0 && Code == STN_CLICKED)
         return WindowLogic.HeadingClick(static_cast<TSortKey>(Key));
+    if (Id == Label1 && Code == STN_CLICKED) return WindowLogic.StatusHeadingClick();
     switch (Id) {
     case BitBtn1:
     case CmdOpen: return WindowLogic.Read();
@@ -277,6 +285,10 @@ void TMainWindow::Command(int Id, int Code)
     case CmdSave: return WindowLogic.Write();
     case BitBtn3: return WindowLogic.Sort();
     case ExitBtn: return WindowLogic.Exit();
+    case BitBtn4:
+    case CmdCheck: return WindowLogic.Check();
+    case CmdOpenFolder: return WindowLogic.OpenFoundFolder();
+    case CmdClearCheck: return WindowLogic.ClearCheck();
     case Edit1:
         if (Code == EN_CHANGE && !SettingSearch) WindowLogic.SearchEdited(SearchText());
         return;
@@ -328,6 +340,8 @@ void TMainWindow::ContextMenu(LPARAM At)
     HMENU Menu = CreatePopupMenu();
     AppendMenuW(Menu, MF_STRING, CmdCopy, L"コピー\tCtrl+C");
     AppendMenuW(Menu, MF_STRING, CmdSelectAll, L"すべて選択\tCtrl+A");
+    AppendMenuW(Menu, MF_STRING, CmdOpenFolder, L"ﾌｫﾙﾀﾞを開く");
+    AppendMenuW(Menu, MF_STRING, CmdClearCheck, L"所在確認を解除");
     const int Chosen = TrackPopupMenu(Menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, Point.x, Point.y, 0, Window, nullptr);
     DestroyMenu(Menu);
     if (Chosen) Command(Chosen, 0);
@@ -427,6 +441,8 @@ void TMainWindow::ShowList(const TListShape& Shape)
     WidestLine = Shape.Widest < 0 ? std::wstring() : Utf16(WindowLogic.ListLine(static_cast<std::size_t>(Shape.Widest)));
     FitListWidth();
     PositionIndent = static_cast<int>(Shape.PositionWidth - NarrowestPosition) * HalfWidthCell;
+    StatusLead = Shape.Marks ? static_cast<int>(MarkCells) * HalfWidthCell : 0;
+    ShowWindow(Control(Label1), Shape.Marks ? SW_SHOWNA : SW_HIDE);
     SendMessageW(List, WM_HSCROLL, SB_LEFT, 0);
     SendMessageW(List, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(List, nullptr, TRUE);
@@ -464,6 +480,8 @@ void TMainWindow::ShowFigures(const TLibraryFigures& Figures)
 
 void TMainWindow::ShowFindCount(const std::string& Text) { SetWindowTextW(Control(Label21), Utf16(Text).c_str()); }
 
+void TMainWindow::ShowCheckFigures(const std::string& Text) { SetWindowTextW(Control(Label22), Utf16(Text).c_str()); }
+
 void TMainWindow::ColourHeading(TSortKey Key, THeadingColour Colour)
 {
     HeadingColours.at(static_cast<std::size_t>(Key)) = Colour;
@@ -480,7 +498,7 @@ void TMainWindow::MarkHeading(TSortKey Key, const std::string& Mark)
 
 void TMainWindow::EnableButton(TCommandButton Button, bool Enabled)
 {
-    EnableWindow(Control(Button == TCommandButton::Write ? BitBtn2 : BitBtn3), Enabled);
+    EnableWindow(Control(ButtonIds.at(static_cast<std::size_t>(Button))), Enabled);
 }
 
 void TMainWindow::SetWaitCursor(TWaitPlace Place, bool Waiting)
@@ -498,11 +516,9 @@ void TMainWindow::ShowOrder(TSortOrder Order) { CheckItem(RadioGroup2Item, Order
 // The push button with the focus, which takes Enter as its click.
 std::optional<TCommandButton> TMainWindow::FocusedButton() const
 {
-    const int Focused = GetDlgCtrlID(GetFocus());
-    for (const auto& [Id, Button] : {std::pair{BitBtn1, TCommandButton::Read}, std::pair{BitBtn2, TCommandButton::Write},
-                                     std::pair{BitBtn3, TCommandButton::Sort}, std::pair{ExitBtn, TCommandButton::Exit}})
-        if (Focused == Id) return Button;
-    return std::nullopt;
+    const auto Found = std::find(ButtonIds.begin(), ButtonIds.end(), GetDlgCtrlID(GetFocus()));
+    if (Found == ButtonIds.end()) return std::nullopt;
+    return static_cast<TCommandButton>(Found - ButtonIds.begin());
 }
 
 std::string TMainWindow::SearchText() const
@@ -532,6 +548,16 @@ std::string TMainWindow::ThousandsSeparator() const
 std::vector<std::string> TMainWindow::OpenFiles() { return ChooseFilesToOpen(Window); }
 
 TSaveChoice TMainWindow::SaveFile(const std::string& Caption) { return ChooseFileToSave(Window, Caption); }
+
+std::string TMainWindow::ChooseFolder() { return ::ChooseFolder(Window); }
+
+void TMainWindow::WatchProgress(TProgressWatch& Work) { WatchInWindow(Window, Fonts->Of(TDesignFont::Window), Work); }
+
+// Explorer on the folder; "explore" opens a folder and nothing else.
+void TMainWindow::OpenFolder(const std::string& Path)
+{
+    ShellExecuteW(Window, L"explore", Utf16(Path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
 
 void TMainWindow::ShowMessage(const std::string& Caption, const std::string& Text, TMessageIcon Icon)
 {

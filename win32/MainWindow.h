@@ -32,6 +32,7 @@ public:
     void ShowChosenPaths(const std::vector<std::string>& Shown) override;
     void ShowFigures(const TLibraryFigures& Figures) override;
     void ShowFindCount(const std::string& Text) override;
+    void ShowCheckFigures(const std::string& Text) override;
     void ColourHeading(TSortKey Key, THeadingColour Colour) override;
     void MarkHeading(TSortKey Key, const std::string& Mark) override;
     void EnableButton(TCommandButton Button, bool Enabled) override;
@@ -42,6 +43,9 @@ public:
     std::string ThousandsSeparator() const override;
     std::vector<std::string> OpenFiles() override;
     TSaveChoice SaveFile(const std::string& Caption) override;
+    std::string ChooseFolder() override;
+    void WatchProgress(TProgressWatch& Work) override;
+    void OpenFolder(const std::string& Path) override;
     void ShowMessage(const std::string& Caption, const std::string& Text, TMessageIcon Icon) override;
     void CopyToClipboard(const std::string& Text) override;
     void CloseWindow() override;
@@ -80,6 +84,8 @@ private:
     int ListScroll = 0;
     // How far the sort number has widened past its four places, in design pixels.
     int PositionIndent = 0;
+    // How far the status column moves every heading along, in design pixels.
+    int StatusLead = 0;
     std::wstring WidestLine;
     std::array<bool, 2> Waiting{};
     // The search field is being set from here: not the user's edit.
