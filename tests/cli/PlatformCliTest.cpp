@@ -49,7 +49,7 @@ TEST(PlatformCli, ReadsStandardInputAndNamesOutsideTheAnsiCodePage)
 }
 
 // getopt_long words its complaints differently in glibc and mingw; the
-// sorter words them as glibc does on both.
+// sorter words them as glibc does in English on both.
 TEST(PlatformCli, NamesTheWordThatIsBadUse)
 {
     const struct {
@@ -71,8 +71,10 @@ TEST(PlatformCli, NamesTheWordThatIsBadUse)
         {{"--list", "--outputs", "f"}, "unrecognized option '--outputs'"},
         {{"-x", "f"}, "invalid option -- 'x'"},
     };
+    TRunSetup English;
+    English.Locale.Lang = "en_US.UTF-8";
     for (const auto& Case : Cases) {
-        const TRunResult Run = Sort(Case.Args);
+        const TRunResult Run = Sort(Case.Args, English);
         if (Case.Complaint.empty()) {
             EXPECT_NE(Run.ExitCode, 2) << Run.Err;
             continue;
