@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     Words.push_back(nullptr);
 
     // Known before the options are read, so that a complaint about them is
-    // in the language asked for; --lang given as two words counts once read.
+    // in the language asked for; an abbreviated --lang counts once read.
     const int Count = static_cast<int>(Arguments.size());
     SetLanguage(LanguageAsked(Count, Words.data()).value_or(SystemLanguage()));
     std::string Error;

@@ -26,8 +26,8 @@ enum class TInOutCode {
 };
 
 // A failed file operation: the code, the system's own code (errno on
-// POSIX, GetLastError() on Windows; 0 when none), the message and the path
-// involved.
+// POSIX, GetLastError() on Windows; 0 when none), the message (in the
+// language current when the error is made) and the path involved.
 class EInOutError : public std::runtime_error {
 public:
     EInOutError(TInOutCode Code, int SystemCode, std::string Path);

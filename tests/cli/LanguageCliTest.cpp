@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,9 +27,20 @@ TRunSetup Speaking(const TLocaleSettings& Locale)
     return Setup;
 }
 
-// LANG alone set.
-TRunSetup Japanese() { return Speaking({"", "", "", "ja_JP.UTF-8"}); }
-TRunSetup English() { return Speaking({"", "", "", "en_US.UTF-8"}); }
+// Runs quenteb-sort as a system in that language would: on POSIX with LANG
+// set so; under wine, whose programs all take the language of the session
+// (Japanese for these tests; tests/cli/CMakeLists.txt switches it), with
+// --lang.
+TRunResult SortIn(TSpoken Language, std::vector<std::string> Args)
+{
+    const bool English = Language == TSpoken::English;
+#ifdef _WIN32
+    Args.insert(Args.begin(), English ? "--lang=en" : "--lang=ja");
+    return Sort(Args);
+#else
+    return Sort(Args, Speaking({"", "", "", English ? "en_US.UTF-8" : "ja_JP.UTF-8"}));
+#endif
+}
 
 std::string UsageError(TSpoken Language, const std::string& Complaint)
 {
@@ -49,15 +61,17 @@ TEST(LanguageCli, TheSystemsLanguageOrLangChoosesTheLanguageOfEveryMessage)
         std::vector<std::string> Options;
         TSpoken Expected;
     } Cases[] = {
-        {"LANG=en_US.UTF-8", {"", "", "", "en_US.UTF-8"}, {}, TSpoken::English},
-        {"LANG=de_DE.UTF-8", {"", "", "", "de_DE.UTF-8"}, {}, TSpoken::English},
         {"LANG=ja_JP.UTF-8", {"", "", "", "ja_JP.UTF-8"}, {}, TSpoken::Japanese},
         {"--lang=en under LANG=ja_JP.UTF-8", {"", "", "", "ja_JP.UTF-8"}, {"--lang=en"}, TSpoken::English},
-        {"--lang=ja under LANG=en_US.UTF-8", {"", "", "", "en_US.UTF-8"}, {"--lang=ja"}, TSpoken::Japanese},
         {"--lang en under LANG=ja_JP.UTF-8", {"", "", "", "ja_JP.UTF-8"}, {"--lang", "en"}, TSpoken::English},
         {"--lang=ja --lang=en", {"", "", "", "ja_JP.UTF-8"}, {"--lang=ja", "--lang=en"}, TSpoken::English},
+        {"--lang=en --lang=ja", {"", "", "", "ja_JP.UTF-8"}, {"--lang=en", "--lang=ja"}, TSpoken::Japanese},
 #ifndef _WIN32
-        // Windows has a language for its interface whatever the locale.
+        // Under wine the locale is the session's; tests/cli/CMakeLists.txt
+        // switches it for quenteb-sort.exe.
+        {"LANG=en_US.UTF-8", {"", "", "", "en_US.UTF-8"}, {}, TSpoken::English},
+        {"LANG=de_DE.UTF-8", {"", "", "", "de_DE.UTF-8"}, {}, TSpoken::English},
+        {"--lang=ja under LANG=en_US.UTF-8", {"", "", "", "en_US.UTF-8"}, {"--lang=ja"}, TSpoken::Japanese},
         {"LANG=C", {"", "", "", "C"}, {}, TSpoken::Japanese},
         {"LANG=C.UTF-8", {"", "", "", "C.UTF-8"}, {}, TSpoken::Japanese},
         {"no LANG", {"", "", "", ""}, {}, TSpoken::Japanese},
@@ -119,9 +133,9 @@ TEST(LanguageCli, UsageErrorsAreJapaneseOnAJapaneseSystem)
         {{"--lang"}, "option '--lang' requires an argument", "ｵﾌﾟｼｮﾝ '--lang' には引数が必要です"},
     };
     for (const auto& Case : Cases) {
-        for (const auto& [Language, Setup, Complaint] :
-             {std::tuple{TSpoken::English, English(), Case.English}, std::tuple{TSpoken::Japanese, Japanese(), Case.Japanese}}) {
-            const TRunResult Run = Sort(Case.Args, Setup);
+        for (const auto& [Language, Complaint] :
+             {std::pair{TSpoken::English, Case.English}, std::pair{TSpoken::Japanese, Case.Japanese}}) {
+            const TRunResult Run = SortIn(Language, Case.Args);
             EXPECT_EQ(Run.ExitCode, 2) << Complaint;
             EXPECT_EQ(Run.Out, "");
             EXPECT_EQ(Run.Err, UsageError(Language, Complaint));
@@ -131,15 +145,15 @@ TEST(LanguageCli, UsageErrorsAreJapaneseOnAJapaneseSystem)
 
 TEST(LanguageCli, HelpIsInTheLanguageSpokenAndNamesLang)
 {
-    const TRunResult InEnglish = Sort({"--help"}, English());
-    const TRunResult InJapanese = Sort({"--help"}, Japanese());
+    const TRunResult InEnglish = SortIn(TSpoken::English, {"--help"});
+    const TRunResult InJapanese = SortIn(TSpoken::Japanese, {"--help"});
     EXPECT_EQ(InEnglish.ExitCode, 0);
     EXPECT_EQ(InJapanese.ExitCode, 0);
     EXPECT_EQ(InEnglish.Out.rfind("Usage: quenteb-sort [OPTION]... [FILE]...\n", 0), 0u);
     EXPECT_EQ(InJapanese.Out.rfind("使い方: quenteb-sort [ｵﾌﾟｼｮﾝ]... [ﾌｧｲﾙ]...\n", 0), 0u);
     EXPECT_NE(InEnglish.Out.find("      --lang=LANG    messages in LANG: ja (Japanese) or en (English)"), std::string::npos);
     EXPECT_NE(InJapanese.Out.find("      --lang=LANG    ﾒｯｾｰｼﾞを LANG で出す: ja (日本語) か en (英語)"), std::string::npos);
-    EXPECT_EQ(Sort({"--lang=ja", "--help"}, English()).Out, InJapanese.Out);
+    EXPECT_EQ(SortIn(TSpoken::English, {"--lang=ja", "--help"}).Out, InJapanese.Out);
     // Every option the English help names, the Japanese names too.
     for (const char* Option : {"--key=KEY", "--ascending", "--descending", "--find=TEXT", "--output=PATH", "--raw",
                                "--list ", "--figures ", "--csv ", "--csv-spreadsheet\n", "--csv-exact", "--check=DIR",
@@ -159,9 +173,9 @@ protected:
 
 TEST_F(LanguageCliOutput, FiguresAreLabelledInTheLanguageSpoken)
 {
-    EXPECT_EQ(Sort({"--figures", Path}, Japanese()).Out,
+    EXPECT_EQ(SortIn(TSpoken::Japanese, {"--figures", Path}).Out,
               "ﾃﾞｰﾀ数\t2\nByte合計\t1,520\nRef合計\t14\nByte平均\t760\nRef平均\t7\n");
-    EXPECT_EQ(Sort({"--figures", Path}, English()).Out,
+    EXPECT_EQ(SortIn(TSpoken::English, {"--figures", Path}).Out,
               "Entries\t2\nTotal Byte\t1,520\nTotal Ref\t14\nAverage Byte\t760\nAverage Ref\t7\n");
 }
 
@@ -173,13 +187,13 @@ TEST_F(LanguageCliOutput, OutputsOtherThanTheFiguresAreTheSameInBothLanguages)
          std::vector<std::vector<std::string>>{{"--raw"}, {"--list"}, {"--csv"}, {"--csv-spreadsheet"}, {"-k", "No", "-a"}}) {
         std::vector<std::string> Args = Options;
         Args.push_back(Path);
-        const TRunResult InJapanese = Sort(Args, Japanese());
-        const TRunResult InEnglish = Sort(Args, English());
+        const TRunResult InJapanese = SortIn(TSpoken::Japanese, Args);
+        const TRunResult InEnglish = SortIn(TSpoken::English, Args);
         EXPECT_EQ(InJapanese.ExitCode, 0) << Options[0];
         EXPECT_FALSE(InJapanese.Out.empty()) << Options[0];
         EXPECT_EQ(InEnglish.Out, InJapanese.Out) << Options[0];
     }
-    EXPECT_EQ(Sort({"--csv", Path}, English()).Out.rfind("No,ID,Date,Byte,Ref,T,FileName,SoftName\n", 0), 0u);
+    EXPECT_EQ(SortIn(TSpoken::English, {"--csv", Path}).Out.rfind("No,ID,Date,Byte,Ref,T,FileName,SoftName\n", 0), 0u);
 }
 
 } // namespace

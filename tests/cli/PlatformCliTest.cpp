@@ -49,7 +49,8 @@ TEST(PlatformCli, ReadsStandardInputAndNamesOutsideTheAnsiCodePage)
 }
 
 // getopt_long words its complaints differently in glibc and mingw; the
-// sorter words them as glibc does in English on both.
+// sorter words them as glibc does in English on both (and in Japanese,
+// LanguageCliTest.cpp).
 TEST(PlatformCli, NamesTheWordThatIsBadUse)
 {
     const struct {
@@ -71,10 +72,10 @@ TEST(PlatformCli, NamesTheWordThatIsBadUse)
         {{"--list", "--outputs", "f"}, "unrecognized option '--outputs'"},
         {{"-x", "f"}, "invalid option -- 'x'"},
     };
-    TRunSetup English;
-    English.Locale.Lang = "en_US.UTF-8";
     for (const auto& Case : Cases) {
-        const TRunResult Run = Sort(Case.Args, English);
+        std::vector<std::string> Args{"--lang=en"};
+        Args.insert(Args.end(), Case.Args.begin(), Case.Args.end());
+        const TRunResult Run = Sort(Args);
         if (Case.Complaint.empty()) {
             EXPECT_NE(Run.ExitCode, 2) << Run.Err;
             continue;

@@ -22,7 +22,8 @@ struct TRunResult {
 
 // The locale's settings a program starts with, each unset when empty:
 // those of a Japanese system unless a test asks otherwise, whatever the
-// tests were started with.
+// tests were started with. POSIX only: under wine every program takes the
+// language of the session it runs in.
 struct TLocaleSettings {
     std::string Language;    // LANGUAGE
     std::string LcAll;       // LC_ALL
@@ -49,7 +50,7 @@ struct TRunSetup {
     std::optional<std::uint64_t> FileSizeLimit;  // POSIX only
     bool IgnoreSigpipe = false;             // POSIX only
     std::optional<unsigned> User;          // runs as this user (needs root; POSIX only)
-    TLocaleSettings Locale;
+    TLocaleSettings Locale;                 // POSIX only
 };
 
 // Runs a program with arguments in a child set up as asked: fork and exec

@@ -4,9 +4,6 @@
 
 #include <windows.h>
 
-#include <cwchar>
-#include <string_view>
-
 // A command-line word quoted as CommandLineToArgvW reads it back.
 inline std::wstring QuotedArgument(const std::wstring& Word)
 {
@@ -35,30 +32,6 @@ inline HANDLE ChildHandle(const std::string& Path, DWORD Access, DWORD Dispositi
                          FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// This process's environment with the locale's settings as asked, as
-// CreateProcessW takes it: NAME=VALUE strings, each ended by a NUL, and a
-// NUL after them (wine takes a program's language from them).
-inline std::wstring ChildEnvironment(const TLocaleSettings& Locale)
-{
-    const auto Settings = Locale.Variables();
-    const auto Asked = [&Settings](std::wstring_view Entry) {
-        for (const auto& Setting : Settings) {
-            const std::wstring Name = WideOf(Setting.first) + L"=";
-            if (Entry.size() >= Name.size() && _wcsnicmp(Entry.data(), Name.c_str(), Name.size()) == 0) return true;
-        }
-        return false;
-    };
-    std::wstring Block;
-    wchar_t* const Strings = ::GetEnvironmentStringsW();
-    for (const wchar_t* Entry = Strings; *Entry; Entry += std::wcslen(Entry) + 1)
-        if (!Asked(Entry)) Block.append(Entry).push_back(L'\0');
-    ::FreeEnvironmentStringsW(Strings);
-    for (const auto& [Name, Value] : Settings)
-        if (!Value.empty()) Block.append(WideOf(Name + "=" + Value)).push_back(L'\0');
-    Block.push_back(L'\0');
-    return Block;
-}
-
 inline TRunResult RunProgram(const std::string& Program, const std::vector<std::string>& Args, const TRunSetup& Setup = {})
 {
     TTempDir Dir;
@@ -82,9 +55,7 @@ inline TRunResult RunProgram(const std::string& Program, const std::vector<std::
     Startup.hStdError = Error;
     PROCESS_INFORMATION Process{};
     TRunResult Result;
-    std::wstring Environment = ChildEnvironment(Setup.Locale);
-    if (::CreateProcessW(nullptr, CommandLine.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
-                         Environment.data(), nullptr, &Startup, &Process)) {
+    if (::CreateProcessW(nullptr, CommandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &Startup, &Process)) {
         ::WaitForSingleObject(Process.hProcess, INFINITE);
         DWORD Code = 0;
         ::GetExitCodeProcess(Process.hProcess, &Code);
