@@ -1,6 +1,8 @@
 #include "Options.h"
 
 #include "AsciiCase.h"
+#include "Translation.h"
+
 #include <algorithm>
 #include <array>
 #include <getopt.h>
@@ -8,64 +10,67 @@
 #include <utility>
 #include <vector>
 
-const char* const UsageText =
-    "Usage: quenteb-sort [OPTION]... [FILE]...\n"
-    "Reads the library listings FILE... in order, sorts their entries (default: Ref,\n"
-    "descending) and writes the sorted listing to standard output (to a terminal,\n"
-    "the numbered list, as --list writes it). With no FILE, or when FILE is -,\n"
-    "reads standard input.\n"
-    "\n"
-    "  -k, --key=KEY      sort by No, Byte, Ref, ID, FileName, Date or SoftName\n"
-    "                     (any case)\n"
-    "  -a, --ascending    ascending order\n"
-    "  -d, --descending   descending order (the default)\n"
-    "      --find=TEXT    keep only the entries that hold every word of TEXT in\n"
-    "                     their ID, file name or title, whether in capital or small,\n"
-    "                     full-width or half-width letters, katakana or hiragana\n"
-    "  -o, --output=PATH  save the sorted listing to PATH instead of writing it\n"
-    "                     to standard output\n"
-    "      --raw          write the listing's bytes even to a terminal, where the\n"
-    "                     list (as --list shows it) is written otherwise\n"
-    "      --list         write the numbered list instead, in UTF-8\n"
-    "      --figures      write the count, totals and averages instead, in UTF-8\n"
-    "      --csv          write the entries as CSV instead, for scripts: UTF-8 with\n"
-    "                     LF line ends; text that a spreadsheet would take for a\n"
-    "                     formula (it begins with =, +, -, @, a tab or a CR) is led\n"
-    "                     by a ' so that it shows as text\n"
-    "      --csv-spreadsheet\n"
-    "                     write the CSV as the window saves it, for spreadsheets to\n"
-    "                     open by double-click: UTF-8 with a byte order mark and\n"
-    "                     CR LF line ends\n"
-    "      --csv-exact    write the CSV with every field exactly as it stands, a\n"
-    "                     formula too (the two --csv- forms combine)\n"
-    "      --check=DIR    check the library against the files in DIR and the folders\n"
-    "                     inside it (repeatable): an entry is present when a file of\n"
-    "                     its FileName (in any case or width) has exactly its Byte\n"
-    "                     size; differs when such files have other sizes; missing\n"
-    "                     when none has its name. Links to folders are not entered;\n"
-    "                     nothing in DIR is opened or changed\n"
-    "      --status=LIST  keep only the entries of the statuses in LIST (comma-\n"
-    "                     separated: present, differs, missing, candidate, the last\n"
-    "                     a missing entry with a file of its size that no entry\n"
-    "                     names); --status=missing writes the wanted list\n"
-    "      --unknown      write the paths of the files that no entry names instead,\n"
-    "                     one a line, sorted (to a terminal as text, control\n"
-    "                     characters shown as U+FFFD, unless --raw is given)\n"
-    "  -z, --null         end each --unknown path with NUL instead of a line end\n"
-    "      --encoding=ENC         read every FILE as ENC: auto (the default:\n"
-    "                             detected for each file), shift-jis, euc-jp, utf-8\n"
-    "      --output-encoding=ENC  write the listing as shift-jis, euc-jp or utf-8\n"
-    "                             (default: the encoding of the files read when\n"
-    "                             they all share one, else shift-jis)\n"
-    "  -h, --help         show this help and exit\n"
-    "      --version      show the version and exit\n"
-    "\n"
-    "With --check, --csv adds the columns Status, Found and Candidates, and --figures\n"
-    "the count of each status and of the files that no entry names.\n"
-    "\n"
-    "Exit status: 0 done (whatever a check found), 1 a file or a folder could not be\n"
-    "read or written, 2 bad usage, 3 the library was full (10,000 entries) before\n"
-    "the last entry.\n";
+// The help, written in Japanese first as every text is; the catalogue has
+// its English.
+std::string UsageText()
+{
+    return Tr("使い方: quenteb-sort [ｵﾌﾟｼｮﾝ]... [ﾌｧｲﾙ]...\n"
+              "ﾗｲﾌﾞﾗﾘ一覧 ﾌｧｲﾙ... を順に読み込んでｴﾝﾄﾘを並べ替え (既定は Ref の降順)、\n"
+              "並べ替えた一覧を標準出力に書きます (端末には --list と同じ番号付きの一覧)。\n"
+              "ﾌｧｲﾙがないとき、またはﾌｧｲﾙが - のときは標準入力を読みます。\n"
+              "\n"
+              "  -k, --key=KEY      No, Byte, Ref, ID, FileName, Date, SoftName のいずれかで\n"
+              "                     並べ替える (大文字か小文字かは問わない)\n"
+              "  -a, --ascending    昇順\n"
+              "  -d, --descending   降順 (既定)\n"
+              "      --find=TEXT    ID、ﾌｧｲﾙ名、ﾀｲﾄﾙに TEXT のすべての語を含むｴﾝﾄﾘだけを\n"
+              "                     残す (大文字と小文字、全角と半角、カタカナとひらがなは\n"
+              "                     区別しない)\n"
+              "  -o, --output=PATH  並べ替えた一覧を標準出力ではなく PATH に保存する\n"
+              "      --raw          端末にも一覧のﾊﾞｲﾄ列を書く (付けないと、端末には\n"
+              "                     --list と同じ一覧を書く)\n"
+              "      --list         代わりに番号付きの一覧を UTF-8 で書く\n"
+              "      --figures      代わりに件数、合計、平均を UTF-8 で書く\n"
+              "      --csv          代わりにｴﾝﾄﾘを CSV で書く (ｽｸﾘﾌﾟﾄ向け: UTF-8、改行は\n"
+              "                     LF)。表計算ｿﾌﾄが数式と見なす文字列 (=, +, -, @, ﾀﾌﾞ,\n"
+              "                     CR で始まるもの) は前に ' を付け、文字列として表示させる\n"
+              "      --csv-spreadsheet\n"
+              "                     ｳｨﾝﾄﾞｳが保存するのと同じ CSV を書く: 表計算ｿﾌﾄが\n"
+              "                     ﾀﾞﾌﾞﾙｸﾘｯｸで開ける、ﾊﾞｲﾄ順ﾏｰｸ付きの UTF-8 で改行は\n"
+              "                     CR LF\n"
+              "      --csv-exact    数式も含め、すべての欄をそのまま CSV に書く (2 つの\n"
+              "                     --csv- の形は組み合わせられる)\n"
+              "      --check=DIR    DIR とその中のﾌｫﾙﾀﾞにあるﾌｧｲﾙとﾗｲﾌﾞﾗﾘを照合する\n"
+              "                     (繰り返し指定できる)。FileName の名前のﾌｧｲﾙ (大文字か\n"
+              "                     小文字か、全角か半角かは問わない) がちょうど Byte の\n"
+              "                     大きさなら present、大きさが違えば differs、その名前の\n"
+              "                     ﾌｧｲﾙがなければ missing。ﾌｫﾙﾀﾞへのﾘﾝｸには入らず、\n"
+              "                     DIR の中は何も開かず変更もしない\n"
+              "      --status=LIST  LIST (ｶﾝﾏ区切り: present, differs, missing, candidate。\n"
+              "                     最後は、どのｴﾝﾄﾘも名指ししない同じ大きさのﾌｧｲﾙがある\n"
+              "                     missing のｴﾝﾄﾘ) の状態のｴﾝﾄﾘだけを残す。\n"
+              "                     --status=missing で欠けているものの一覧を書く\n"
+              "      --unknown      代わりに、どのｴﾝﾄﾘも名指ししないﾌｧｲﾙのﾊﾟｽを 1 行に\n"
+              "                     1 つずつ並べ替えて書く (端末には、--raw を付けなければ\n"
+              "                     制御文字を U+FFFD にした文字列として書く)\n"
+              "  -z, --null         --unknown の各ﾊﾟｽを改行ではなく NUL で終える\n"
+              "      --encoding=ENC         すべてのﾌｧｲﾙを ENC として読む: auto (既定:\n"
+              "                             ﾌｧｲﾙごとに判定)、shift-jis、euc-jp、utf-8\n"
+              "      --output-encoding=ENC  一覧を shift-jis、euc-jp、utf-8 のいずれかで\n"
+              "                             書く (既定: 読み込んだﾌｧｲﾙがすべて同じ文字\n"
+              "                             ｺｰﾄﾞならそれ、違えば shift-jis)\n"
+              "      --lang=LANG    ﾒｯｾｰｼﾞを LANG で出す: ja (日本語) か en (英語)。既定は\n"
+              "                     ｼｽﾃﾑの言語\n"
+              "  -h, --help         このﾍﾙﾌﾟを表示して終了する\n"
+              "      --version      ﾊﾞｰｼﾞｮﾝを表示して終了する\n"
+              "\n"
+              "--check とともに使うと、--csv は Status、Found、Candidates の欄を加え、\n"
+              "--figures は状態ごとの件数と、どのｴﾝﾄﾘも名指ししないﾌｧｲﾙの数を加えます。\n"
+              "\n"
+              "終了ｽﾃｰﾀｽ: 0 完了 (照合の結果によらない)、1 ﾌｧｲﾙかﾌｫﾙﾀﾞを読み書きできな\n"
+              "かった、2 使い方の誤り、3 最後のｴﾝﾄﾘより前にﾗｲﾌﾞﾗﾘが満杯 (10,000 件) に\n"
+              "なった。\n");
+}
 
 namespace {
 
@@ -83,6 +88,7 @@ enum LongOnly {
     OptCheck,
     OptStatus,
     OptUnknown,
+    OptLang,
 };
 
 constexpr option LongOptions[] = {
@@ -105,6 +111,7 @@ constexpr option LongOptions[] = {
     {"status", required_argument, nullptr, OptStatus},
     {"unknown", no_argument, nullptr, OptUnknown},
     {"null", no_argument, nullptr, 'z'},
+    {"lang", required_argument, nullptr, OptLang},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -142,19 +149,19 @@ std::optional<std::string> LongOptionComplaint(std::string_view Word)
         }
         if (Full.starts_with(Name)) Candidates.push_back(Option);
     }
-    if (Candidates.empty()) return "unrecognized option '" + std::string(Word) + "'";
+    if (Candidates.empty()) return Tr("ｵﾌﾟｼｮﾝ '{0}' を認識できません", {Word});
     if (Candidates.size() > 1) {
-        std::string Text = "option '" + std::string(Word) + "' is ambiguous; possibilities:";
-        for (const option* Option : Candidates) Text += " '--" + std::string(Option->name) + "'";
-        return Text;
+        std::string Possibilities;
+        for (const option* Option : Candidates) Possibilities += " '--" + std::string(Option->name) + "'";
+        return Tr("ｵﾌﾟｼｮﾝ '{0}' はあいまいです。候補:{1}", {Word, Possibilities});
     }
     const option& Found = *Candidates.front();
     const bool Valued = Name.size() < Given.size();
     if (Found.has_arg == no_argument && Valued)
-        return "option '--" + std::string(Found.name) + "' doesn't allow an argument";
+        return Tr("ｵﾌﾟｼｮﾝ '{0}' は引数を取りません", {"--" + std::string(Found.name)});
     // Only reached when the word was the last one, so the value is missing.
     if (Found.has_arg == required_argument && !Valued)
-        return "option '--" + std::string(Found.name) + "' requires an argument";
+        return Tr("ｵﾌﾟｼｮﾝ '{0}' には引数が必要です", {"--" + std::string(Found.name)});
     return std::nullopt;
 }
 
@@ -165,7 +172,7 @@ std::string Complaint(int Option, const char* Word)
 {
     if (const auto Long = LongOptionComplaint(Word ? Word : "")) return *Long;
     const std::string Letter(1, static_cast<char>(optopt));
-    return Option == ':' ? "option requires an argument -- '" + Letter + "'" : "invalid option -- '" + Letter + "'";
+    return Option == ':' ? Tr("ｵﾌﾟｼｮﾝには引数が必要です -- '{0}'", {Letter}) : Tr("不正なｵﾌﾟｼｮﾝです -- '{0}'", {Letter});
 }
 
 // The statuses of a comma-separated list of their words.
@@ -202,7 +209,7 @@ std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Err
                 Options.Key = *Key;
                 break;
             }
-            Error = "invalid key '" + std::string(optarg) + "' (No, Byte, Ref, ID, FileName, Date or SoftName)";
+            Error = Tr("不正なｷｰ '{0}' です (No, Byte, Ref, ID, FileName, Date, SoftName のいずれか)", {optarg});
             return std::nullopt;
         case 'a': Options.Order = TSortOrder::Ascending; break;
         case 'd': Options.Order = TSortOrder::Descending; break;
@@ -213,18 +220,24 @@ std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Err
         case OptRaw: Options.Raw = true; break;
         case OptCheck: Options.CheckFolders.push_back(optarg); break;
         case 'z': Options.NulSeparated = true; break;
+        case OptLang:
+            Options.Language = LanguageNamed(optarg);
+            if (Options.Language) break;
+            Error = Tr("不正な言語 '{0}' です (ja か en)", {optarg});
+            return std::nullopt;
         case OptStatus:
             Options.Statuses = StatusesNamed(optarg);
             if (Options.Statuses) break;
-            Error = "invalid status list '" + std::string(optarg) + "' (present, differs, missing, candidate)";
+            Error = Tr("不正な状態の並び '{0}' です (present, differs, missing, candidate)", {optarg});
             return std::nullopt;
         case OptEncoding:
         case OptOutputEncoding: {
             const auto Encoding = EncodingNamed(optarg);
             const bool Auto = Option == OptEncoding && std::string_view(optarg) == "auto";
             if (!Encoding && !Auto) {
-                Error = "invalid encoding '" + std::string(optarg) + "' (" + (Option == OptEncoding ? "auto, " : "") +
-                        "shift-jis, euc-jp or utf-8)";
+                Error = Option == OptEncoding
+                            ? Tr("不正な文字ｺｰﾄﾞ '{0}' です (auto, shift-jis, euc-jp, utf-8 のいずれか)", {optarg})
+                            : Tr("不正な文字ｺｰﾄﾞ '{0}' です (shift-jis, euc-jp, utf-8 のいずれか)", {optarg});
                 return std::nullopt;
             }
             (Option == OptEncoding ? Options.InputEncoding : Options.OutputEncoding) = Encoding;
@@ -243,7 +256,7 @@ std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Err
                                      : Option == OptUnknown ? TOutputMode::Unknown
                                                             : TOutputMode::Csv;
             if (ModeGiven && Options.Mode != Mode) {
-                Error = "--list, --figures, --csv (in any form) and --unknown exclude each other";
+                Error = Tr("--list, --figures, --csv (どの形でも), --unknown は同時に指定できません");
                 return std::nullopt;
             }
             Options.Mode = Mode;
@@ -258,16 +271,16 @@ std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Err
     Options.Files.assign(Argv + optind, Argv + Argc);
     if (Options.Help || Options.Version) return Options;
     if (Options.CheckFolders.empty() && (Options.Statuses || Options.Mode == TOutputMode::Unknown)) {
-        Error = std::string(Options.Statuses ? "--status" : "--unknown") + " needs --check=DIR";
+        Error = Tr("{0} には --check=DIR が必要です", {Options.Statuses ? "--status" : "--unknown"});
         return std::nullopt;
     }
     if (Options.NulSeparated && Options.Mode != TOutputMode::Unknown) {
-        Error = "-z goes with --unknown only";
+        Error = Tr("-z は --unknown とともにしか使えません");
         return std::nullopt;
     }
     if (Options.Files.empty()) Options.Files.push_back("-");
     if (std::count(Options.Files.begin(), Options.Files.end(), "-") > 1) {
-        Error = "standard input '-' given more than once";
+        Error = Tr("標準入力 '-' が 2 回以上指定されています");
         return std::nullopt;
     }
     return Options;

@@ -3,6 +3,7 @@
 #include "CollectionCheck.h"
 #include "CsvOutput.h"
 #include "Encoding.h"
+#include "Language.h"
 #include "Sorting.h"
 
 #include <optional>
@@ -33,11 +34,13 @@ struct TSortOptions {
     std::optional<TStatusChoice> Statuses;  // every status when absent
     bool NulSeparated = false;              // --unknown paths end in NUL
     bool Raw = false;  // the listing's bytes even to a terminal
+    std::optional<TLanguage> Language;      // --lang; the system's when absent
     bool Help = false;
     bool Version = false;
 };
 
-extern const char* const UsageText;
+// --help's text, in the current language.
+std::string UsageText();
 
 // The options of a command line, as GNU tools take them; empty when the
 // line is not a valid use, with the reason in Error.

@@ -11,6 +11,7 @@
 #include "Messages.h"
 #include "Save.h"
 #include "Search.h"
+#include "Translation.h"
 
 #include <cstdint>
 #include <algorithm>
@@ -25,8 +26,6 @@ namespace {
 
 constexpr const char* StandardOutputName = "standard output";
 
-constexpr const char* TerminalListNote =
-    "端末なので --list と同じ一覧を表示しました。保存する形のﾊﾞｲﾄ列は --raw を付けるか、ﾊﾟｲﾌﾟかﾌｧｲﾙへ出力すると得られます。";
 
 // The counts of a check over the entries written, and the files no entry names.
 std::string CheckFigures(const TLibList& Entries, const TCheckResult& Check)
@@ -46,15 +45,17 @@ std::string CheckFigures(const TLibList& Entries, const TCheckResult& Check)
     const auto Line = [](std::string_view Name, std::int64_t Count) {
         return std::string(Name) + "\t" + FormatNumber(Count, ",") + "\n";
     };
-    return Line("所在あり", Present) + Line("ｻｲｽﾞ違い", Differs) + Line("欠落", Missing) +
-           Line("うち候補あり", WithCandidates) + Line("一覧にないﾌｧｲﾙ", static_cast<std::int64_t>(Check.Unknown.size()));
+    return Line(Tr("所在あり"), Present) + Line(Tr("ｻｲｽﾞ違い"), Differs) + Line(Tr("欠落"), Missing) +
+           Line(Tr("うち候補あり"), WithCandidates) +
+           Line(Tr("一覧にないﾌｧｲﾙ"), static_cast<std::int64_t>(Check.Unknown.size()));
 }
 
 void WriteFigures(const TLibList& Entries, const TCheckResult* Check, TBlockWriter& Writer)
 {
     const TLibraryFigures Figures = LibraryFigures(static_cast<std::int32_t>(Entries.size()), TotalsOf(Entries), ",");
-    Writer.Copy("ﾃﾞｰﾀ数\t" + Figures.Count + "\nByte合計\t" + Figures.TotalByte + "\nRef合計\t" + Figures.TotalRef +
-                "\nByte平均\t" + Figures.AverageByte + "\nRef平均\t" + Figures.AverageRef + "\n");
+    Writer.Copy(Tr("ﾃﾞｰﾀ数") + "\t" + Figures.Count + "\n" + Tr("Byte合計") + "\t" + Figures.TotalByte + "\n" +
+                Tr("Ref合計") + "\t" + Figures.TotalRef + "\n" + Tr("Byte平均") + "\t" + Figures.AverageByte + "\n" +
+                Tr("Ref平均") + "\t" + Figures.AverageRef + "\n");
     if (Check) Writer.Copy(CheckFigures(Entries, *Check));
     Writer.Flush();
 }
@@ -100,7 +101,8 @@ void WriteStandardOutput(const TSortOptions& Options, const TLibList& Entries, c
         // Shift-JIS bytes are garbage on a terminal: a person there reads the list.
         if (!Options.Raw && IsTerminal(Output)) {
             WriteDecodedList(Entries, Writer);
-            Complain(TerminalListNote);
+            Complain(Tr("端末なので --list と同じ一覧を表示しました。保存する形のﾊﾞｲﾄ列は --raw を付けるか、"
+                        "ﾊﾟｲﾌﾟかﾌｧｲﾙへ出力すると得られます。"));
             break;
         }
         ReportReplaced(WriteListing(Entries, Writer, Encoding), StandardOutputName, Encoding.Encoding);
@@ -156,7 +158,7 @@ int RunSortCommand(const TSortOptions& Options)
     } catch (const EInOutError& Error) {
         Complain(DisplayPath(Error.Path()) + ": " + Error.what());
     } catch (const std::bad_alloc&) {
-        Complain(std::string(OutOfMemoryMessage));
+        Complain(Tr(OutOfMemoryMessage));
     }
     return ExitIoError;
 }

@@ -1,47 +1,41 @@
 #include "InOutError.h"
 
-#include <string_view>
+#include "Translation.h"
+
 #include <utility>
-
-namespace {
-
-// A file written over in place: what went wrong, then where the content is.
-constexpr std::string_view NotRewritten = "ﾌｧｲﾙを最後まで書き換えられませんでした";
-constexpr std::string_view KeptHere = "。新しい内容はすべてこのﾌｧｲﾙにあります";
-
-} // namespace
 
 std::string InOutMessage(TInOutCode Code, int SystemCode)
 {
     switch (Code) {
-    case TInOutCode::FileNotFound: return "ﾌｧｲﾙが見つかりません";
-    case TInOutCode::BadFileName: return "不正なﾌｧｲﾙ名です";
-    case TInOutCode::TooManyOpenFiles: return "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます";
-    case TInOutCode::AccessDenied: return "ﾌｧｲﾙへのｱｸｾｽが拒否されました";
-    case TInOutCode::DiskFull: return "ﾃﾞｨｽｸがいっぱいです";
-    case TInOutCode::IsAFolder: return "ﾌｧｲﾙではなくﾌｫﾙﾀﾞです";
-    case TInOutCode::NotARegularFile: return "通常のﾌｧｲﾙではありません";
-    case TInOutCode::FolderNotWritable: return "ﾌｫﾙﾀﾞに書き込めないため、ﾌｧｲﾙを置き換えられません";
-    case TInOutCode::LinkLoop: return "ﾘﾝｸがﾙｰﾌﾟしています";
-    case TInOutCode::UntrustedLink: return "共有ﾌｫﾙﾀﾞにある他のﾕｰｻﾞｰのﾘﾝｸはたどれません";
-    case TInOutCode::DeviceName: return "ﾃﾞﾊﾞｲｽの名前なので、ﾌｧｲﾙとして保存できません";
-    case TInOutCode::NewContentKept: return std::string(NotRewritten) + std::string(KeptHere);
-    case TInOutCode::FolderNotFound: return "ﾌｫﾙﾀﾞが見つかりません";
-    case TInOutCode::NotAFolder: return "ﾌｫﾙﾀﾞではありません";
-    case TInOutCode::NotOpen: return "ｵｰﾌﾟﾝされていません";
-    case TInOutCode::BrokenPipe: return "ﾊﾟｲﾌﾟの読み手が終了しました";
+    case TInOutCode::FileNotFound: return Tr("ﾌｧｲﾙが見つかりません");
+    case TInOutCode::BadFileName: return Tr("不正なﾌｧｲﾙ名です");
+    case TInOutCode::TooManyOpenFiles: return Tr("ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます");
+    case TInOutCode::AccessDenied: return Tr("ﾌｧｲﾙへのｱｸｾｽが拒否されました");
+    case TInOutCode::DiskFull: return Tr("ﾃﾞｨｽｸがいっぱいです");
+    case TInOutCode::IsAFolder: return Tr("ﾌｧｲﾙではなくﾌｫﾙﾀﾞです");
+    case TInOutCode::NotARegularFile: return Tr("通常のﾌｧｲﾙではありません");
+    case TInOutCode::FolderNotWritable: return Tr("ﾌｫﾙﾀﾞに書き込めないため、ﾌｧｲﾙを置き換えられません");
+    case TInOutCode::LinkLoop: return Tr("ﾘﾝｸがﾙｰﾌﾟしています");
+    case TInOutCode::UntrustedLink: return Tr("共有ﾌｫﾙﾀﾞにある他のﾕｰｻﾞｰのﾘﾝｸはたどれません");
+    case TInOutCode::DeviceName: return Tr("ﾃﾞﾊﾞｲｽの名前なので、ﾌｧｲﾙとして保存できません");
+    case TInOutCode::NewContentKept: return Tr("ﾌｧｲﾙを最後まで書き換えられませんでした。新しい内容はすべてこのﾌｧｲﾙにあります");
+    case TInOutCode::FolderNotFound: return Tr("ﾌｫﾙﾀﾞが見つかりません");
+    case TInOutCode::NotAFolder: return Tr("ﾌｫﾙﾀﾞではありません");
+    case TInOutCode::NotOpen: return Tr("ｵｰﾌﾟﾝされていません");
+    case TInOutCode::BrokenPipe: return Tr("ﾊﾟｲﾌﾟの読み手が終了しました");
     case TInOutCode::Other: break;
     }
-    return "I/O ｴﾗｰ (" + std::to_string(SystemCode) + ")";
+    return Tr("I/O ｴﾗｰ ({0})", {std::to_string(SystemCode)});
 }
 
 namespace {
 
 std::string MessageOf(const ESystemError& Error)
 {
+    // What went wrong, then where the content is.
     if (Error.Code() == TInOutCode::NewContentKept && Error.CauseCode())
-        return std::string(NotRewritten) + " (" + InOutMessage(*Error.CauseCode(), Error.SystemCode()) + ")" +
-               std::string(KeptHere);
+        return Tr("ﾌｧｲﾙを最後まで書き換えられませんでした ({0})。新しい内容はすべてこのﾌｧｲﾙにあります",
+                  {InOutMessage(*Error.CauseCode(), Error.SystemCode())});
     return InOutMessage(Error.Code(), Error.SystemCode());
 }
 

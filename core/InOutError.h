@@ -6,7 +6,8 @@
 #include <utility>
 
 // A failed file operation in the words shown for it: the platform's error
-// (its code, the system's own code and the path) with the message.
+// (its code, the system's own code and the path) with the message, in the
+// language current when the error is made.
 class EInOutError : public ESystemError {
 public:
     EInOutError(TInOutCode Code, int SystemCode, std::string Path);

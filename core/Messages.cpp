@@ -35,46 +35,49 @@ std::string NamesOf(const std::vector<TSourceFile>& Sources)
 
 std::string NoEntriesMessage(const std::vector<TSourceFile>& Sources)
 {
-    return NamesOf(Sources) + ": " + std::string(EmptyLibraryMessage);
+    return NamesOf(Sources) + ": " + Tr(EmptyLibraryMessage);
 }
 
 std::string CapacityMessage(const TCapacityStop& Stop)
 {
-    return "ﾃﾞｰﾀ数が上限の " + FormatNumber(LibCapacity, ",") + " 件に達したため、" + DisplayPath(Stop.FileName) + " の " +
-           std::to_string(Stop.LineNumber) + " 行目から先の " + Count(Stop.EntriesNotRead) + " 件は読み込みませんでした。";
+    return Tr("ﾃﾞｰﾀ数が上限の {0} 件に達したため、{1} の {2} 行目から先の {3} 件は読み込みませんでした。",
+              {FormatNumber(LibCapacity, ","), DisplayPath(Stop.FileName), std::to_string(Stop.LineNumber),
+               Count(Stop.EntriesNotRead)});
 }
 
 std::string InputWouldLoseEntriesMessage(std::string_view Path, const TCapacityStop& Stop)
 {
-    return DisplayPath(Path) + " は読み込んだﾌｧｲﾙです。上限を超えて読み込まなかった " + Count(Stop.EntriesNotRead) +
-           " 件が失われるため、書込みを中止しました。";
+    return Tr("{0} は読み込んだﾌｧｲﾙです。上限を超えて読み込まなかった {1} 件が失われるため、書込みを中止しました。",
+              {DisplayPath(Path), Count(Stop.EntriesNotRead)});
 }
 
 std::string EntriesLeftOutMessage(std::string_view Path, const TCapacityStop& Stop)
 {
-    return DisplayPath(Path) + " には上限を超えて読み込まなかった " + Count(Stop.EntriesNotRead) + " 件は含まれていません。";
+    return Tr("{0} には上限を超えて読み込まなかった {1} 件は含まれていません。",
+              {DisplayPath(Path), Count(Stop.EntriesNotRead)});
 }
 
 std::string ReplacementMessage(std::string_view Path, std::size_t Replaced)
 {
-    return DisplayPath(Path) + " の " + Count(Replaced) +
-           " 文字は Shift-JIS にないか壊れているため「〓」と表示します (読み込んだ文字コードで保存すると元のまま書き込みます)。";
+    return Tr("{0} の {1} 文字は Shift-JIS にないか壊れているため「〓」と表示します"
+              " (読み込んだ文字コードで保存すると元のまま書き込みます)。",
+              {DisplayPath(Path), Count(Replaced)});
 }
 
 std::string CutLinesMessage(std::string_view Path, const TCutLines& Cut)
 {
-    const std::string Limit = std::to_string(LineCapacity) + " ﾊﾞｲﾄ";
-    return DisplayPath(Path) + " の " + Count(Cut.Count) + " 件は行が " + Limit + "を超えるため、先頭の " +
-           Limit + "までを読み込みました (最初は " + std::to_string(Cut.FirstLine) +
-           " 行目)。書き込むのもその部分だけです。";
+    return Tr("{0} の {1} 件は行が {2} ﾊﾞｲﾄを超えるため、先頭の {2} ﾊﾞｲﾄまでを読み込みました (最初は {3} 行目)。"
+              "書き込むのもその部分だけです。",
+              {DisplayPath(Path), Count(Cut.Count), std::to_string(LineCapacity), std::to_string(Cut.FirstLine)});
 }
 
 std::string OutputReplacementMessage(std::size_t Replaced, std::string_view Path, TEncoding Encoding)
 {
-    const std::string Written = DisplayPath(Path) + " に書いた " + Count(Replaced) + " 文字は ";
     if (Encoding == TEncoding::Utf8)
-        return Written + "Unicode にないか壊れているため、U+FFFD か私用領域の文字に置き換えました。";
-    return Written + (Encoding == TEncoding::EucJp ? "EUC-JP" : "Shift-JIS") + " にないか壊れているため「〓」に置き換えました。";
+        return Tr("{0} に書いた {1} 文字は Unicode にないか壊れているため、U+FFFD か私用領域の文字に置き換えました。",
+                  {DisplayPath(Path), Count(Replaced)});
+    return Tr("{0} に書いた {1} 文字は {2} にないか壊れているため「〓」に置き換えました。",
+              {DisplayPath(Path), Count(Replaced), Encoding == TEncoding::EucJp ? "EUC-JP" : "Shift-JIS"});
 }
 
-std::string SearchCutNote() { return std::to_string(SearchQueryLimit) + "字まで検索"; }
+std::string SearchCutNote() { return Tr("{0}字まで検索", {std::to_string(SearchQueryLimit)}); }

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "Library.h"
+#include "Translation.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-inline constexpr std::string_view EmptyLibraryMessage = "ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。";
-inline constexpr std::string_view OutOfMemoryMessage = "ﾒﾓﾘが足りません";
+// Japanese originals; Tr gives them in the current language.
+inline constexpr std::string_view EmptyLibraryMessage = Translatable("ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。");
+inline constexpr std::string_view OutOfMemoryMessage = Translatable("ﾒﾓﾘが足りません");
+
+// Every message below is in the current language (Tr).
 
 // A path as messages show it, in UTF-8: bytes that are not UTF-8 and
 // control characters (which could steer a terminal) become U+FFFD.

@@ -27,6 +27,8 @@ expected=(
   share/metainfo/$id.metainfo.xml
   share/man/man1/quenteb.1.gz
   share/man/man1/quenteb-sort.1.gz
+  share/man/ja/man1/quenteb.1.gz
+  share/man/ja/man1/quenteb-sort.1.gz
 )
 
 # The install tree.
@@ -40,11 +42,18 @@ out=$(desktop-file-validate "$tmp/root/share/applications/$id.desktop" 2>&1) && 
   fail "desktop-file-validate: $out"
 out=$(appstreamcli validate --no-net "$tmp/root/share/metainfo/$id.metainfo.xml" 2>&1) ||
   fail "appstreamcli validate: $out"
-for page in quenteb quenteb-sort; do
+for page in man1/quenteb man1/quenteb-sort ja/man1/quenteb ja/man1/quenteb-sort; do
   out=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
-        man --warnings -E UTF-8 -l "$tmp/root/share/man/man1/$page.1.gz" 2>&1 >/dev/null) ||
+        man --warnings -E UTF-8 -l "$tmp/root/share/man/$page.1.gz" 2>&1 >/dev/null) ||
     fail "man $page: $out"
   [ -z "$out" ] || fail "man $page warns: $out"
+done
+# "man -L ja" finds the Japanese pages, and the English ones are the default.
+for page in quenteb quenteb-sort; do
+  [ "$(MANPATH="$tmp/root/share/man" man -L ja -w "$page")" = "$tmp/root/share/man/ja/man1/$page.1.gz" ] ||
+    fail "man -L ja does not find the Japanese $page(1)"
+  [ "$(MANPATH="$tmp/root/share/man" LANGUAGE= LC_ALL=C.UTF-8 man -w "$page")" = "$tmp/root/share/man/man1/$page.1.gz" ] ||
+    fail "man does not find the English $page(1) by default"
 done
 
 # The package: its file list, then the programs as they come out of it.

@@ -18,8 +18,12 @@ iconv -f CP932 -t UTF-8 "$work/library1.txt" >"$work/utf8.txt"
 iconv -f CP932 -t EUC-JP "$work/library2.txt" >"$work/eucjp.txt"
 
 compared=0
+# Both in Japanese, the program's own language, whatever the locale: wine
+# takes its language from the locale, and a Japanese one the machine need
+# not have (--figures labels and messages are compared too).
 same() {
   local name=$1; shift
+  set -- --lang=ja "$@"
   local status_linux=0 status_windows=0
   (cd "$work" && "$linux" "$@" >linux.out 2>linux.err) || status_linux=$?
   (cd "$work" && wine "$windows" "$@" >windows.out 2>windows.err) || status_windows=$?
@@ -51,7 +55,7 @@ done
 # Saved to a file, and read from standard input.
 (cd "$work" && "$linux" -k FileName -o linux.saved bench.txt && wine "$windows" -k FileName -o windows.saved bench.txt)
 cmp "$work/linux.saved" "$work/windows.saved"
-"$linux" --figures <"$work/bench.txt" >"$work/linux.stdin"
-wine "$windows" --figures <"$work/bench.txt" >"$work/windows.stdin"
+"$linux" --lang=en --figures <"$work/bench.txt" >"$work/linux.stdin"
+wine "$windows" --lang=en --figures <"$work/bench.txt" >"$work/windows.stdin"
 cmp "$work/linux.stdin" "$work/windows.stdin"
 echo "compare-windows-output: $((compared + 2)) runs, byte-identical"

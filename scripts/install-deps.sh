@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libuchardet-dev
   unicode-data
+  gettext  # checks the text catalogue
   python3
   xvfb xauth xdotool imagemagick
   libreoffice-calc-nogui  # a real spreadsheet opens the CSV in a test

@@ -2,7 +2,8 @@
 # Checks the Windows installer under wine, in the wine session (which gives
 # wine a desktop folder of its own for menus and icons): it shows its first
 # page in Japanese on a Japanese system and in English elsewhere; installed
-# silently in Japanese it puts the programs, readable manuals, Japanese
+# silently in Japanese it puts the programs, readable manuals in both
+# languages (the Start menu opening those of its own), Japanese
 # Start-menu names starting in the documents folder and its registry entries
 # in place; the installed quenteb-sort.exe sorts a sample and the installed
 # window lists it (through window-probe.exe); the uninstaller, speaking the
@@ -78,6 +79,15 @@ check_shortcuts() {
   [ "$(ls "$menu" | wc -l)" -eq $# ] || fail "Start-menu entries: $(ls "$menu")"
 }
 
+# A Start-menu entry opens the manual in the installer's language: the
+# link holds the target's name (in UTF-16 or in the code page).
+opens_manual() {
+  local name=$1 manual=$2
+  python3 -c 'import sys; d = open(sys.argv[1], "rb").read(); t = "\\" + sys.argv[2]
+sys.exit(0 if t.encode("utf-16-le") in d or t.encode() in d else 1)' "$menu/$name.lnk" "$manual" ||
+    fail "\"$name\" does not open $manual"
+}
+
 check_removed() {
   # The uninstaller copies itself and returns at once; give it time to
   # finish (the uninstall key is the last thing it removes).
@@ -95,9 +105,13 @@ check_removed() {
 "${japanese[@]}" wine "$installer" /S
 [ -f "$program_files/Quenteb/quenteb.exe" ] || fail "quenteb.exe was not installed"
 [ -f "$program_files/Quenteb/quenteb-sort.exe" ] || fail "quenteb-sort.exe was not installed"
-check_manual quenteb.txt 読込み
-check_manual quenteb-sort.txt げーむ
+check_manual quenteb.txt 'The window'
+check_manual quenteb-sort.txt 'ENVIRONMENT'
+check_manual quenteb.ja.txt 'ウィンドウ'
+check_manual quenteb-sort.ja.txt '環境変数'
 check_shortcuts Quenteb 'Quenteb 説明書' 'quenteb-sort 説明書' 'Quenteb のアンインストール'
+opens_manual 'Quenteb 説明書' quenteb.ja.txt
+opens_manual 'quenteb-sort 説明書' quenteb-sort.ja.txt
 wine reg query "$key" /v DisplayName >/dev/null 2>&1 || fail "no uninstall key"
 wine reg query "$application\shell\open\command" >/dev/null 2>&1 || fail "no \"Open with\" command"
 wine reg query "$open_with" >/dev/null 2>&1 || fail "not offered for text files"
@@ -117,6 +131,8 @@ check_removed
 
 "${english[@]}" wine "$installer" /S
 check_shortcuts Quenteb 'Quenteb manual' 'quenteb-sort manual' 'Uninstall Quenteb'
+opens_manual 'Quenteb manual' quenteb.txt
+opens_manual 'quenteb-sort manual' quenteb-sort.txt
 "${japanese[@]}" wine "$program_files/Quenteb/uninstall.exe" /S
 check_removed
 

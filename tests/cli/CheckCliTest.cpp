@@ -193,19 +193,27 @@ TEST(CheckCliUsage, CheckOptionsAreRefusedWhereTheyMeanNothing)
 {
     const struct {
         std::vector<std::string> Args;
-        std::string Complaint;
+        std::string English, Japanese;
     } Cases[] = {
-        {{"--status=missing", "f"}, "--status needs --check=DIR"},
-        {{"--unknown", "f"}, "--unknown needs --check=DIR"},
-        {{"--check=.", "--status=gone", "f"}, "invalid status list 'gone' (present, differs, missing, candidate)"},
-        {{"--check=.", "--status=missing,", "f"}, "invalid status list 'missing,' (present, differs, missing, candidate)"},
-        {{"--check=.", "-z", "f"}, "-z goes with --unknown only"},
-        {{"--check=.", "--unknown", "--csv", "f"}, "--list, --figures, --csv (in any form) and --unknown exclude each other"},
+        {{"--status=missing", "f"}, "--status needs --check=DIR", "--status には --check=DIR が必要です"},
+        {{"--unknown", "f"}, "--unknown needs --check=DIR", "--unknown には --check=DIR が必要です"},
+        {{"--check=.", "--status=gone", "f"}, "invalid status list 'gone' (present, differs, missing, candidate)",
+         "不正な状態の並び 'gone' です (present, differs, missing, candidate)"},
+        {{"--check=.", "--status=missing,", "f"}, "invalid status list 'missing,' (present, differs, missing, candidate)",
+         "不正な状態の並び 'missing,' です (present, differs, missing, candidate)"},
+        {{"--check=.", "-z", "f"}, "-z goes with --unknown only", "-z は --unknown とともにしか使えません"},
+        {{"--check=.", "--unknown", "--csv", "f"}, "--list, --figures, --csv (in any form) and --unknown exclude each other",
+         "--list, --figures, --csv (どの形でも), --unknown は同時に指定できません"},
     };
+    TRunSetup English;
+    English.Locale.Lang = "en_US.UTF-8";
     for (const auto& Case : Cases) {
-        const TRunResult Run = Sort(Case.Args);
-        EXPECT_EQ(Run.ExitCode, 2) << Case.Complaint;
-        EXPECT_EQ(Run.Err, "quenteb-sort: " + Case.Complaint + "\nTry 'quenteb-sort --help' for more information.\n");
+        const TRunResult Run = Sort(Case.Args, English);
+        EXPECT_EQ(Run.ExitCode, 2) << Case.English;
+        EXPECT_EQ(Run.Err, "quenteb-sort: " + Case.English + "\nTry 'quenteb-sort --help' for more information.\n");
+        const TRunResult Japanese = Sort(Case.Args);
+        EXPECT_EQ(Japanese.ExitCode, 2) << Case.Japanese;
+        EXPECT_EQ(Japanese.Err, "quenteb-sort: " + Case.Japanese + "\n詳しくは 'quenteb-sort --help' を実行してください。\n");
     }
 }
 

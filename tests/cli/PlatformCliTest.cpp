@@ -49,7 +49,8 @@ TEST(PlatformCli, ReadsStandardInputAndNamesOutsideTheAnsiCodePage)
 }
 
 // getopt_long words its complaints differently in glibc and mingw; the
-// sorter words them as glibc does on both.
+// sorter words them as glibc does in English on both (and in Japanese,
+// LanguageCliTest.cpp).
 TEST(PlatformCli, NamesTheWordThatIsBadUse)
 {
     const struct {
@@ -72,7 +73,9 @@ TEST(PlatformCli, NamesTheWordThatIsBadUse)
         {{"-x", "f"}, "invalid option -- 'x'"},
     };
     for (const auto& Case : Cases) {
-        const TRunResult Run = Sort(Case.Args);
+        std::vector<std::string> Args{"--lang=en"};
+        Args.insert(Args.end(), Case.Args.begin(), Case.Args.end());
+        const TRunResult Run = Sort(Args);
         if (Case.Complaint.empty()) {
             EXPECT_NE(Run.ExitCode, 2) << Run.Err;
             continue;

@@ -437,13 +437,15 @@ TEST(SortCliUsage, RejectsBadUseInOneLineAndHelpsOnRequest)
         {{"--list=yes", "f"}, "option '--list' doesn't allow an argument"},
         {{"-", "f", "-"}, "standard input '-' given more than once"},
     };
+    TRunSetup English;
+    English.Locale.Lang = "en_US.UTF-8";
     for (const auto& Case : Bad) {
-        const TRunResult Run = Sort(Case.Args);
+        const TRunResult Run = Sort(Case.Args, English);
         EXPECT_EQ(Run.ExitCode, 2) << Case.Complaint;
         EXPECT_EQ(Run.Out, "");
         EXPECT_EQ(Run.Err, "quenteb-sort: " + Case.Complaint + "\nTry 'quenteb-sort --help' for more information.\n");
     }
-    const TRunResult Help = Sort({"--help"});
+    const TRunResult Help = Sort({"--help"}, English);
     EXPECT_EQ(Help.ExitCode, 0);
     EXPECT_EQ(Help.Out.rfind("Usage: quenteb-sort", 0), 0u);
     for (const char* Option : {"--csv ", "--csv-spreadsheet\n", "--csv-exact "})

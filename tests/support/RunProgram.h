@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -17,6 +18,22 @@ struct TRunResult {
     int ExitCode = -1;  // 128 + the signal when killed by one
     std::string Out;
     std::string Err;
+};
+
+// The locale's settings a program starts with, each unset when empty:
+// those of a Japanese system unless a test asks otherwise, whatever the
+// tests were started with. POSIX only: under wine every program takes the
+// language of the session it runs in.
+struct TLocaleSettings {
+    std::string Language;    // LANGUAGE
+    std::string LcAll;       // LC_ALL
+    std::string LcMessages;  // LC_MESSAGES
+    std::string Lang = "ja_JP.UTF-8";
+
+    std::vector<std::pair<std::string, std::string>> Variables() const
+    {
+        return {{"LANGUAGE", Language}, {"LC_ALL", LcAll}, {"LC_MESSAGES", LcMessages}, {"LANG", Lang}};
+    }
 };
 
 // How the program's standard streams and limits are set up; by default it
@@ -33,6 +50,7 @@ struct TRunSetup {
     std::optional<std::uint64_t> FileSizeLimit;  // POSIX only
     bool IgnoreSigpipe = false;             // POSIX only
     std::optional<unsigned> User;          // runs as this user (needs root; POSIX only)
+    TLocaleSettings Locale;                 // POSIX only
 };
 
 // Runs a program with arguments in a child set up as asked: fork and exec

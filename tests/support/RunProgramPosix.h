@@ -39,6 +39,8 @@ inline TRunResult RunProgram(const std::string& Program, const std::vector<std::
         if (Setup.CloseInput) ::close(0);
         else Reopen(0, Setup.Input, O_RDONLY);
         if (Setup.TemporaryFolder) ::setenv("TMPDIR", Setup.TemporaryFolder->c_str(), 1);
+        for (const auto& [Name, Value] : Setup.Locale.Variables())
+            Value.empty() ? ::unsetenv(Name.c_str()) : ::setenv(Name.c_str(), Value.c_str(), 1);
         Reopen(2, Dir.Path("err"), O_WRONLY | O_CREAT | O_TRUNC);
         if (Setup.CloseOutput) {
             ::close(1);

@@ -1,0 +1,13 @@
+#include "platform/LocaleSettings.h"
+
+#include "platform/Utf16.h"
+
+#include <windows.h>
+
+TLocaleSettings LocaleSettings()
+{
+    wchar_t Name[LOCALE_NAME_MAX_LENGTH] = {};
+    if (!LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), Name, LOCALE_NAME_MAX_LENGTH, 0))
+        return {};
+    return {.Lang = Utf8(Name)};
+}
