@@ -9,5 +9,7 @@ TLocaleSettings LocaleSettings()
     wchar_t Name[LOCALE_NAME_MAX_LENGTH] = {};
     if (!LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), Name, LOCALE_NAME_MAX_LENGTH, 0))
         return {};
-    return {.Lang = Utf8(Name)};
+    TLocaleSettings Settings;
+    Settings.Lang = Utf8(Name);
+    return Settings;
 }
