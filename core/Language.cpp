@@ -12,10 +12,10 @@ bool NoTranslation(std::string_view Locale)
     return Locale == "C" || Locale == "POSIX" || Locale.starts_with("C.") || Locale.starts_with("C@");
 }
 
-// "ja", "ja_JP", "ja_JP.UTF-8", "ja_JP.eucJP@...".
+// "ja", "ja_JP", "ja_JP.UTF-8", "ja_JP.eucJP@...", and Windows' "ja-JP".
 bool Japanese(std::string_view Locale)
 {
-    return Locale.starts_with("ja") && (Locale.size() == 2 || Locale.find_first_of("_.@") == 2);
+    return Locale.starts_with("ja") && (Locale.size() == 2 || Locale.find_first_of("_.@-") == 2);
 }
 
 } // namespace

@@ -184,7 +184,7 @@ TEST_F(WindowTest, TabFollowsTheFormAndDownGoesFromTheSearchToTheList)
     ASSERT_TRUE(AwaitCondition([&] { return Window.ListCount() > 0; }));
     Window.Command(CmdFind);
     ASSERT_TRUE(AwaitCondition([&] { return Window.Focused() == Edit1; }));
-    const int Order[] = {ListBox1, RadioGroup1Item + 2, RadioGroup2Item + 0, BitBtn1, BitBtn2, BitBtn3, ExitBtn, Edit1};
+    const int Order[] = {ListBox1, RadioGroup1Item + 2, RadioGroup2Item + 0, BitBtn1, BitBtn4, BitBtn2, BitBtn3, ExitBtn, Edit1};
     for (const int Next : Order) {
         Window.PressKey(Window.Focused(), VK_TAB);
         ASSERT_TRUE(AwaitCondition([&] { return Window.Focused() == Next; }, std::chrono::seconds(5)))
@@ -213,7 +213,7 @@ TEST_F(WindowTest, ErrorReportNamesTheFileOnItsSecondLine)
 
 // Answered on standard output without a window, as on Linux.
 // The window's tooltips, found as the tooltip window it owns: one for each
-// button and the search field, each naming its key.
+// button and the search field, each naming its key, and the status heading's.
 TEST_F(WindowTest, ButtonsAndTheSearchFieldHaveTooltips)
 {
     TWindowDriver Window(Wide(QUENTEB_WINDOW), {});
@@ -222,7 +222,7 @@ TEST_F(WindowTest, ButtonsAndTheSearchFieldHaveTooltips)
          Candidate = FindWindowExW(nullptr, Candidate, TOOLTIPS_CLASSW, nullptr))
         if (GetWindow(Candidate, GW_OWNER) == Window.Window()) Tooltip = Candidate;
     ASSERT_NE(Tooltip, nullptr);
-    EXPECT_EQ(SendMessageW(Tooltip, TTM_GETTOOLCOUNT, 0, 0), 5);
+    EXPECT_EQ(SendMessageW(Tooltip, TTM_GETTOOLCOUNT, 0, 0), 7);
 }
 
 TEST(WindowProgramTest, VersionAndHelpAnswerWithoutAWindow)
