@@ -3,6 +3,7 @@
 #include "Clipboard.h"
 #include "Dialogs.h"
 #include "Dpi.h"
+#include "HeadingColours.h"
 #include "HeadingMark.h"
 #include "Layout.h"
 #include "Messages.h"
@@ -12,15 +13,12 @@
 #include <shellapi.h>
 
 #include <algorithm>
-#include <limits>
+#include <vector>
 
 namespace {
 
 const wchar_t ClassName[] = L"TForm1";
 const wchar_t Caption[] = L"Quenteb Ver1.00";
-constexpr COLORREF clRed = RGB(0xFF, 0x00, 0x00);
-constexpr COLORREF clGreen = RGB(0x00, 0x80, 0x00);
-constexpr int ItemHeight = 18;
 // One character of the fixed font, as drawn up.
 constexpr int HalfWidthCell = 8;
 // The text margins of a list line, on both sides.
@@ -47,6 +45,12 @@ void RegisterFormClass(HINSTANCE Instance, WNDPROC Procedure)
     RegisterClassExW(&Class);
 }
 
+COLORREF ColourOf(THeadingColour Colour)
+{
+    const TRgb Shown = HeadingBackground(Colour).value_or(TRgb{0, 0, 0});
+    return RGB(Shown.Red, Shown.Green, Shown.Blue);
+}
+
 bool Pressed(int Key) { return GetKeyState(Key) < 0; }
 
 int KeyOfHeading(int Id)
@@ -54,6 +58,8 @@ int KeyOfHeading(int Id)
     const auto Found = std::find(std::begin(KeyHeadings), std::end(KeyHeadings), Id);
     return Found == std::end(KeyHeadings) ? -1 : static_cast<int>(Found - std::begin(KeyHeadings));
 }
+
+bool IsListHeading(int Id) { return std::ranges::find(ListHeadings, Id) != std::end(ListHeadings); }
 
 bool IsPushButton(HWND Control)
 {
@@ -66,7 +72,8 @@ bool IsPushButton(HWND Control)
 } // namespace
 
 TMainWindow::TMainWindow()
-    : Shortcuts(CreateShortcuts()), RedBrush(CreateSolidBrush(clRed)), GreenBrush(CreateSolidBrush(clGreen))
+    : Shortcuts(CreateShortcuts()), RedBrush(CreateSolidBrush(ColourOf(THeadingColour::Red))),
+      GreenBrush(CreateSolidBrush(ColourOf(THeadingColour::Green)))
 {
     HINSTANCE Instance = GetModuleHandleW(nullptr);
     RegisterFormClass(Instance, WindowProc);
@@ -91,12 +98,11 @@ void TMainWindow::CreateControls()
 {
     HINSTANCE Instance = GetModuleHandleW(nullptr);
     for (const TDesignControl& Design : DesignControls()) {
-        HWND Created = CreateWindowExW(Design.Id == ListBox1 || Design.Id == Edit1 ? WS_EX_CLIENTEDGE : 0,
-                                       Design.Class, Design.Caption, Design.Style, 0, 0, 0, 0, Window,
+        HWND Created = CreateWindowExW(Design.ExStyle, Design.Class, Design.Caption, Design.Style, 0, 0, 0, 0, Window,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(Design.Id)), Instance, nullptr);
         SendMessageW(Created, WM_SETFONT, reinterpret_cast<WPARAM>(Fonts->Of(Design.Font)), FALSE);
+        if (Design.Cue) SendMessageW(Created, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(Design.Cue));
     }
-    SendMessageW(Control(Edit1), EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(L"絞り込み"));
     // One tooltip window for the controls that name their keys; it goes
     // with the window, which owns it.
     HWND Tooltip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
@@ -110,7 +116,7 @@ void TMainWindow::CreateControls()
         Tool.lpszText = const_cast<wchar_t*>(Tip.Text);
         SendMessageW(Tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Tool));
     }
-    SendMessageW(Control(ListBox1), LB_SETITEMHEIGHT, 0, Scaled(ItemHeight, Dpi));
+    SetItemHeights();
     SetWindowSubclass(Control(ListBox1), ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
     // "Ref", descending, as the form starts.
     CheckItem(RadioGroup1Item, KeyCount, static_cast<int>(TSortKey::Ref));
@@ -141,8 +147,14 @@ void TMainWindow::UseDpi(UINT NewDpi)
     Fonts = std::make_unique<TFonts>(Dpi);
     for (const TDesignControl& Design : DesignControls())
         SendMessageW(Control(Design.Id), WM_SETFONT, reinterpret_cast<WPARAM>(Fonts->Of(Design.Font)), TRUE);
-    SendMessageW(Control(ListBox1), LB_SETITEMHEIGHT, 0, Scaled(ItemHeight, Dpi));
+    SetItemHeights();
     FitListWidth();
+}
+
+void TMainWindow::SetItemHeights()
+{
+    for (const TDesignControl& Design : DesignControls())
+        if (Design.ItemHeight) SendMessageW(Control(Design.Id), LB_SETITEMHEIGHT, 0, Scaled(Design.ItemHeight, Dpi));
 }
 
 void TMainWindow::PlaceControls()
@@ -155,18 +167,18 @@ void TMainWindow::PlaceControls()
     const int Indent = Scaled(PositionIndent, Dpi);
     for (const TDesignControl& Design : DesignControls()) {
         RECT Place = PlaceOf(Design, Size, Dpi);
-        if (Design.Id == Label2) OffsetRect(&Place, -ListScroll, 0);
-        else if (KeyOfHeading(Design.Id) >= 0 || Design.Id == Label8) OffsetRect(&Place, Indent - ListScroll, 0);
+        if (Design.Id == ListHeadings[0]) OffsetRect(&Place, -ListScroll, 0);
+        else if (IsListHeading(Design.Id)) OffsetRect(&Place, Indent - ListScroll, 0);
         MoveWindow(Control(Design.Id), Place.left, Place.top, Place.right - Place.left, Place.bottom - Place.top, TRUE);
     }
     PlaceFittedLabel(Label17);
     PlaceFittedLabel(Label18);
     if (MarkedKey >= 0) {
-        const int Id = KeyHeadings[MarkedKey];
-        const TDesignControl& Heading = DesignOf(Id);
+        std::vector<THeadingSpan> Spans;
+        for (const int Id : ListHeadings) Spans.push_back({DesignOf(Id).X, DesignOf(Id).Width});
+        const auto Index = std::ranges::find(ListHeadings, KeyHeadings[MarkedKey]) - std::begin(ListHeadings);
         const TDesignControl& Mark = DesignOf(SortMark);
-        const int Next = Id < Label10 ? DesignOf(Id + 1).X : std::numeric_limits<int>::max();
-        const int Left = MarkLeft(Heading.X, Heading.X + Heading.Width, Next, Mark.Width);
+        const int Left = MarkLeftOf(Spans, static_cast<std::size_t>(Index), Mark.Width);
         MoveWindow(Control(SortMark), Scaled(Left, Dpi) + Indent - ListScroll, Scaled(Mark.Y, Dpi),
                    Scaled(Mark.Width, Dpi), Scaled(Mark.Height, Dpi), TRUE);
     }
@@ -410,7 +422,7 @@ LRESULT TMainWindow::ColourStatic(HDC Context, HWND Over)
         SetBkColor(Context, GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
-    SetBkColor(Context, Colour == THeadingColour::Red ? clRed : clGreen);
+    SetBkColor(Context, ColourOf(Colour));
     return reinterpret_cast<LRESULT>(Colour == THeadingColour::Red ? RedBrush : GreenBrush);
 }
 

@@ -57,6 +57,7 @@ private:
     void CreateControls();
     void FitToDesign();
     void UseDpi(UINT NewDpi);
+    void SetItemHeights();
     void PlaceControls();
     void PlaceFittedLabel(int Id);
     void FollowListScroll();
