@@ -9,3 +9,11 @@ const TDesignControl& DesignOf(int Id)
     if (Found == std::end(DesignTable)) throw std::logic_error("no such control");
     return *Found;
 }
+
+int KeyOfHeading(int Id)
+{
+    const auto Found = std::ranges::find(KeyHeadings, Id);
+    return Found == std::end(KeyHeadings) ? -1 : static_cast<int>(Found - std::begin(KeyHeadings));
+}
+
+bool IsListHeading(int Id) { return std::ranges::find(ListHeadings, Id) != std::end(ListHeadings); }

@@ -39,6 +39,12 @@ struct TDesignTooltip {
 // Commands of the shortcuts and the list's menu, beside the controls' ids.
 enum TCommandId : int { CmdOpen = 1000, CmdSave, CmdFind, CmdCopy, CmdSelectAll };
 
+// One half-width character of the fixed font, as drawn up.
+inline constexpr int HalfWidthCell = 8;
+
 inline std::span<const TDesignControl> DesignControls() { return DesignTable; }
 inline std::span<const TDesignTooltip> DesignTooltips() { return TooltipTable; }
 const TDesignControl& DesignOf(int Id);
+// The key whose heading control Id is; -1 for any other control.
+int KeyOfHeading(int Id);
+bool IsListHeading(int Id);
