@@ -1,43 +1,22 @@
 #include "WindowLogic.h"
 
+#include "CheckRun.h"
 #include "CopyText.h"
+#include "EntryMark.h"
+#include "Listing.h"
 #include "InOutError.h"
 #include "Messages.h"
 #include "Save.h"
 #include "ShiftJisText.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <new>
 #include <optional>
 #include <utility>
 
 namespace {
-
-// Listing lines collected for the view, decoded for display.
-class TCollectedLines : public TListView {
-public:
-    TListLines Lines;
-
-    void Clear() override
-    {
-        Lines = {};
-        WidestBytes = 0;
-    }
-
-    void Append(std::string_view Line) override
-    {
-        // One byte is one half-width cell, so the longest line in bytes is the widest.
-        if (Lines.Widest < 0 || Line.size() > WidestBytes) {
-            Lines.Widest = std::ssize(Lines.Lines);
-            WidestBytes = Line.size();
-        }
-        Lines.Lines.push_back(DecodeShiftJis(Line));
-    }
-
-private:
-    std::size_t WidestBytes = 0;
-};
 
 // The wait cursor at a place while a command runs.
 class TWaitCursor {
@@ -51,6 +30,13 @@ private:
     TWindowView& View;
     TWaitPlace Place;
 };
+
+// Text of several lines: Line after those before it.
+void AppendLine(std::string& Text, std::string_view Line)
+{
+    if (!Text.empty()) Text += '\n';
+    Text += Line;
+}
 
 // The headings that show the chosen key in colour, in key order.
 constexpr TSortKey ColouredKeys[] = {TSortKey::No, TSortKey::Byte, TSortKey::Ref};
@@ -76,15 +62,18 @@ void TWindowLogic::RunReportingErrors(const TCommand& Command)
 void TWindowLogic::FormCreate()
 {
     SkipLine = false;
-    InitialKey = std::max(View.KeyItem(), 0);
-    InitialOrder = std::max(View.OrderItem(), 0);
-    View.EnableButton(TCommandButton::Write, false);
-    View.EnableButton(TCommandButton::Sort, false);
-    KeyChanged();
+    Key = TSortKey::Ref;
+    Order = TSortOrder::Descending;
+    View.ShowKey(Key);
+    View.ShowOrder(Order);
+    for (const TCommandButton Button : {TCommandButton::Write, TCommandButton::Sort, TCommandButton::Check})
+        View.EnableButton(Button, false);
+    ColourHeadings();
 }
 
 bool TWindowLogic::CloseQuery()
 {
+    CheckResult.reset();
     ShownEntries.clear();
     SearchIndex = TSearchIndex();
     Library.reset();
@@ -97,8 +86,20 @@ void TWindowLogic::Exit() { View.CloseWindow(); }
 // its order are not lost to a key pressed once too often.
 void TWindowLogic::Escape()
 {
-    if (!View.SearchText().empty()) View.ClearSearch();
-    else Exit();
+    if (SearchText.empty()) return Exit();
+    View.ClearSearch();
+    SearchEdited({});
+}
+
+void TWindowLogic::Enter(std::optional<TCommandButton> FocusedButton)
+{
+    switch (FocusedButton.value_or(TCommandButton::Sort)) {
+    case TCommandButton::Read: return Read();
+    case TCommandButton::Write: return Write();
+    case TCommandButton::Sort: return Sort();
+    case TCommandButton::Exit: return Exit();
+    case TCommandButton::Check: return Check();
+    }
 }
 
 void TWindowLogic::ParseLine(TLibRecord& Slot, std::string_view Text)
@@ -125,7 +126,9 @@ void TWindowLogic::Load(const std::vector<std::string>& Paths)
     std::optional<std::string> NoEntries;
     {
         TWaitCursor Wait(View, TWaitPlace::List);
-        View.ShowChosenPaths(Paths);
+        std::vector<std::string> Shown;
+        std::transform(Paths.begin(), Paths.end(), std::back_inserter(Shown), DisplayPath);
+        View.ShowChosenPaths(Shown);
         // On an error nothing is replaced: the previous library stays listed and saved.
         TLoadResult Loaded = LoadLibrary(
             Paths,
@@ -140,10 +143,12 @@ void TWindowLogic::Load(const std::vector<std::string>& Paths)
             NoEntries = NoEntriesMessage(Loaded.Library->Sources);
         } else {
             Library = std::move(Loaded.Library);
+            // The check was of the entries replaced.
+            CheckResult.reset();
             SearchIndex = TSearchIndex(Library->LibList);
             CapacityStop = Loaded.Stop;
-            View.EnableButton(TCommandButton::Write, true);
-            View.EnableButton(TCommandButton::Sort, true);
+            for (const TCommandButton Button : {TCommandButton::Write, TCommandButton::Sort, TCommandButton::Check})
+                View.EnableButton(Button, true);
             SortAndList();
         }
     }
@@ -151,8 +156,10 @@ void TWindowLogic::Load(const std::vector<std::string>& Paths)
     if (NoEntries) return ShowMessage(*NoEntries);
     ShowFigures();
     ShowFindCount();
+    ShowCheckFigures();
     if (CapacityStop) ShowMessage(CapacityMessage(*CapacityStop));
     ShowReadNotes();
+    if (!CheckFolders.empty()) RunCheck(CheckFolders);
 }
 
 // One message for the whole Read, a line for each file that held
@@ -160,33 +167,17 @@ void TWindowLogic::Load(const std::vector<std::string>& Paths)
 void TWindowLogic::ShowReadNotes()
 {
     std::string Lines;
-    const auto Add = [&Lines](const std::string& Line) { Lines += (Lines.empty() ? "" : "\n") + Line; };
     for (const TSourceFile& Source : Library->Sources) {
-        if (Source.Read.Replaced > 0) Add(ReplacementMessage(Source.Path, Source.Read.Replaced));
-        if (Source.Cut.Count > 0) Add(CutLinesMessage(Source.Path, Source.Cut));
+        if (Source.Read.Replaced > 0) AppendLine(Lines, ReplacementMessage(Source.Path, Source.Read.Replaced));
+        if (Source.Cut.Count > 0) AppendLine(Lines, CutLinesMessage(Source.Path, Source.Cut));
     }
     if (!Lines.empty()) ShowMessage(Lines);
-}
-
-// A radio group without a choice sorts as the form started.
-TSortKey TWindowLogic::SortKey() const
-{
-    const int Item = View.KeyItem();
-    return static_cast<TSortKey>(Item < 0 ? InitialKey : Item);
-}
-
-TSortOrder TWindowLogic::SortOrder() const
-{
-    const int Item = View.OrderItem();
-    return static_cast<TSortOrder>(Item < 0 ? InitialOrder : Item);
 }
 
 // The whole library is sorted; the list shows the entries the search finds
 // in that order, under a mark of the order on the key's heading.
 void TWindowLogic::SortAndList()
 {
-    const TSortKey Key = SortKey();
-    const TSortOrder Order = SortOrder();
     ::Sort(Library->LibList, Key, Order);
     ListFound();
     View.MarkHeading(Key, Order == TSortOrder::Descending ? "▼" : "▲");
@@ -194,19 +185,138 @@ void TWindowLogic::SortAndList()
 
 void TWindowLogic::ListFound()
 {
-    const TSearchQuery Query(View.SearchText());
+    // Once checked, the marks in a query narrow by status.
+    const TMarkedQuery Marked = CheckResult ? SplitMarks(SearchText) : TMarkedQuery{};
+    const TSearchQuery Query(Marked.NamesMarks ? Marked.Text : SearchText);
     ShownEntries = SearchIndex.Find(Library->LibList, Query);
     SearchCut = Query.Cut;
-    TCollectedLines Lines;
-    Totals = List(ShownEntries, Lines);
-    Lines.Lines.PositionWidth = PositionWidth(ShownEntries.size());
-    View.ShowList(Lines.Lines);
+    if (CheckResult) {
+        const auto Mark = [this](const TLibRecord* Entry) { return MarkOf(CheckResult->Of(Entry)); };
+        if (Marked.NamesMarks)
+            std::erase_if(ShownEntries,
+                          [&](const TLibRecord* Entry) { return !Marked.Marks[static_cast<std::size_t>(Mark(Entry))]; });
+        if (GroupedByStatus)
+            std::stable_sort(ShownEntries.begin(), ShownEntries.end(),
+                             [&](const TLibRecord* Left, const TLibRecord* Right) { return Mark(Left) < Mark(Right); });
+    }
+    Totals = TotalsOf(ShownEntries);
+    ListedPositionWidth = PositionWidth(ShownEntries.size());
+    TListShape Shape{.Count = ShownEntries.size(), .PositionWidth = ListedPositionWidth, .Marks = CheckResult.has_value()};
+    // One byte is one half-width cell, so the longest line in bytes is the widest.
+    std::size_t WidestBytes = 0;
+    for (std::size_t Row = 0; Row < ShownEntries.size(); ++Row) {
+        const std::size_t Bytes = ShownEntries[Row]->Line.View().size();
+        if (Shape.Widest < 0 || Bytes > WidestBytes) {
+            Shape.Widest = static_cast<std::ptrdiff_t>(Row);
+            WidestBytes = Bytes;
+        }
+    }
+    View.ShowList(Shape);
+}
+
+// Asked while painting, so a row past the end (the window closing) is empty
+// rather than an error.
+std::string TWindowLogic::ListLine(std::size_t Row) const
+{
+    if (Row >= ShownEntries.size()) return {};
+    std::string Line = DecodeShiftJis(ListingLine(Row + 1, ListedPositionWidth, *ShownEntries[Row]));
+    if (const TEntryCheck* Checked = CheckOf(Row)) Line.insert(0, std::string(MarkText(MarkOf(*Checked))) + "  ");
+    return Line;
+}
+
+const TEntryCheck* TWindowLogic::CheckOf(std::size_t Row) const
+{
+    if (!CheckResult || Row >= ShownEntries.size()) return nullptr;
+    return &CheckResult->Of(ShownEntries[Row]);
+}
+
+void TWindowLogic::Check()
+{
+    if (!Library) return;
+    RunReportingErrors([this] {
+        const std::string Folder = View.ChooseFolder();
+        if (!Folder.empty()) RunCheck({Folder});
+    });
+}
+
+// The walk runs on its own thread while the view shows how far it got; a
+// cancel keeps what was shown before.
+void TWindowLogic::RunCheck(const std::vector<std::string>& Folders)
+{
+    TCheckRun Run(Library->LibList, Folders, View.ThousandsSeparator());
+    View.WatchProgress(Run);
+    std::optional<TCheckResult> Result = Run.Result();
+    if (!Result) return;
+    CheckResult = std::move(Result);
+    CheckFolders = Folders;
+    ListFound();
+    ShowFigures();
+    ShowFindCount();
+    ShowCheckFigures();
+    std::string Unreadable;
+    for (const EInOutError& Error : CheckResult->Unreadable)
+        AppendLine(Unreadable, DisplayPath(Error.Path()) + ": " + Error.what());
+    if (!Unreadable.empty()) ShowMessage(Unreadable);
+}
+
+void TWindowLogic::ClearCheck()
+{
+    CheckFolders.clear();
+    CheckResult.reset();
+    GroupedByStatus = false;
+    if (!Library) return;
+    ListFound();
+    ShowFigures();
+    ShowFindCount();
+    ShowCheckFigures();
+}
+
+void TWindowLogic::StatusHeadingClick()
+{
+    if (!CheckResult) return;
+    GroupedByStatus = !GroupedByStatus;
+    ListFound();
+}
+
+// The counts of the whole library's marks, whatever the search shows.
+void TWindowLogic::ShowCheckFigures()
+{
+    if (!CheckResult) return View.ShowCheckFigures({});
+    std::array<std::int64_t, EntryMarkCount> Counts{};
+    for (const TEntryCheck& Checked : CheckResult->Entries) ++Counts[static_cast<std::size_t>(MarkOf(Checked))];
+    View.ShowCheckFigures(
+        CheckFiguresText(Counts, static_cast<std::int64_t>(CheckResult->Unknown.size()), View.ThousandsSeparator()));
+}
+
+std::string TWindowLogic::WhereFound(std::size_t Row) const
+{
+    const TEntryCheck* Checked = CheckOf(Row);
+    if (!Checked) return {};
+    if (Checked->Found.empty() && Checked->Candidates.empty()) return "ﾌｧｲﾙが見つかりません";
+    std::string Text;
+    const bool Candidates = Checked->Found.empty();
+    for (const std::uint32_t File : Candidates ? Checked->Candidates : Checked->Found)
+        AppendLine(Text, (Candidates ? "候補 " : "") + DisplayPath(CheckResult->Files[File].Path));
+    return Text;
+}
+
+void TWindowLogic::OpenFoundFolder()
+{
+    const std::vector<std::size_t> Rows = View.SelectedRows();
+    if (Rows.empty()) return;
+    const TEntryCheck* Checked = CheckOf(*std::min_element(Rows.begin(), Rows.end()));
+    if (!Checked) return;
+    const std::vector<std::uint32_t>& Files = Checked->Found.empty() ? Checked->Candidates : Checked->Found;
+    if (Files.empty()) return;
+    const TFoundFile& File = CheckResult->Files[Files.front()];
+    View.OpenFolder(File.Path.substr(0, File.NameStart));
 }
 
 // The search narrows the list as it is typed; the figures are those of the
 // entries shown.
-void TWindowLogic::SearchChanged()
+void TWindowLogic::SearchEdited(std::string Text)
 {
+    SearchText = std::move(Text);
     if (!Library) return;
     ListFound();
     ShowFigures();
@@ -217,7 +327,7 @@ void TWindowLogic::SearchChanged()
 // the note that it was cut instead (the figures still count the entries).
 void TWindowLogic::ShowFindCount()
 {
-    View.ShowFindCount(View.SearchText().empty() ? std::string()
+    View.ShowFindCount(SearchText.empty() ? std::string()
                        : SearchCut               ? SearchCutNote()
                                                  : Number(std::ssize(ShownEntries)) + " / " + Number(Library->Count()) + " 件");
 }
@@ -268,26 +378,37 @@ void TWindowLogic::Write()
     });
 }
 
-void TWindowLogic::HeadingClick(TSortKey Key)
+void TWindowLogic::HeadingClick(TSortKey Clicked)
 {
-    const int Item = static_cast<int>(Key);
-    if (View.KeyItem() == Item)
-        View.SetOrderItem(SortOrder() == TSortOrder::Descending ? 1 : 0);
-    else
-        View.SetKeyItem(Item);
-    KeyChanged();
-    if (Library) Sort();
+    if (Clicked == Key) {
+        Order = Order == TSortOrder::Descending ? TSortOrder::Ascending : TSortOrder::Descending;
+        View.ShowOrder(Order);
+    } else {
+        Key = Clicked;
+        View.ShowKey(Key);
+    }
+    ColourHeadings();
+    Sort();
 }
 
-void TWindowLogic::KeyChanged()
+void TWindowLogic::KeyChosen(TSortKey Chosen)
 {
-    const int Key = View.KeyItem();
-    for (const TSortKey Coloured : ColouredKeys) {
-        const THeadingColour Colour = static_cast<int>(Coloured) != Key ? THeadingColour::Plain
-                                      : View.OrderItem() == 0           ? THeadingColour::Red
-                                                                        : THeadingColour::Green;
-        View.ColourHeading(Coloured, Colour);
-    }
+    Key = Chosen;
+    ColourHeadings();
+}
+
+void TWindowLogic::OrderChosen(TSortOrder Chosen)
+{
+    Order = Chosen;
+    ColourHeadings();
+}
+
+void TWindowLogic::ColourHeadings()
+{
+    for (const TSortKey Coloured : ColouredKeys)
+        View.ColourHeading(Coloured, Coloured != Key                    ? THeadingColour::Plain
+                                     : Order == TSortOrder::Descending ? THeadingColour::Red
+                                                                       : THeadingColour::Green);
 }
 
 // The selected entries, in list order.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ApplicationTitle.h"
+#include "CollectionCheck.h"
 #include "Library.h"
 #include "Search.h"
 #include "Sorting.h"
@@ -28,8 +29,8 @@ public:
     TWindowLogic(const TWindowLogic&) = delete;
     TWindowLogic& operator=(const TWindowLogic&) = delete;
 
-    // The window is built: the view's chosen key and direction are those a
-    // group without a choice sorts by; the headings are coloured for them,
+    // The window is built: it starts sorting by Ref, descending, which the
+    // key and direction groups show and the headings are coloured for;
     // Write and Sort are disabled.
     void FormCreate();
 
@@ -54,14 +55,36 @@ public:
     // --csv-spreadsheet); tells of characters the encoding lacks. Nothing
     // without a library or with an empty one, whatever the button shows.
     void Write();
-    // Either radio group changed: recolours the headings, does not sort.
-    void KeyChanged();
+    // The user chose a key or a direction in the radio groups: the headings
+    // are recoloured; nothing is sorted until Sort.
+    void KeyChosen(TSortKey Chosen);
+    void OrderChosen(TSortOrder Chosen);
     // A key's heading: chooses that key, or turns the direction round when
     // it is already chosen, and sorts as Sort would once there is a library.
     void HeadingClick(TSortKey Key);
-    // The search field changed: lists what it finds, with its figures and count
-    // (or the note that only the start of a long query is searched).
-    void SearchChanged();
+    // The user edited the search field, which now holds Text (UTF-8): lists
+    // what it finds, with its figures and count (or the note that only the
+    // start of a long query is searched).
+    void SearchEdited(std::string Text);
+    // Enter: a focused push button takes it as its click; anywhere else it
+    // sorts.
+    void Enter(std::optional<TCommandButton> FocusedButton);
+    // Check (所在確認): asks for a folder and checks the library against it
+    // (CheckCollection), on a thread the view watches. The folder is kept
+    // for the session: every later Read is checked against it too, until
+    // ClearCheck. A cancelled check leaves the list as it was.
+    void Check();
+    void ClearCheck();
+    // The status heading: groups the list by status, missing entries
+    // first, or back to the key's order alone. Nothing without a check.
+    void StatusHeadingClick();
+    // Where a listed entry's file was found (its paths, or for a missing
+    // entry the files of its size), for the line's tooltip; empty without
+    // a check.
+    std::string WhereFound(std::size_t Row) const;
+    // Opens the folder that holds the file found for the first selected
+    // line.
+    void OpenFoundFolder();
     // Copies the selected entries' stored lines, in list order.
     void CopySelection();
     // Esc, wherever the focus is in the window: empties the search field
@@ -77,10 +100,15 @@ public:
     bool Loaded() const { return Library != nullptr; }
     // The entries listed, in list order.
     const TLibList& Shown() const { return ShownEntries; }
+    // A line of the list as shown, counted from 0, in UTF-8: the sort number
+    // and the entry's line.
+    std::string ListLine(std::size_t Row) const;
 
 private:
-    TSortKey SortKey() const;
-    TSortOrder SortOrder() const;
+    void ColourHeadings();
+    void RunCheck(const std::vector<std::string>& Folders);
+    void ShowCheckFigures();
+    const TEntryCheck* CheckOf(std::size_t Row) const;
     void ParseLine(TLibRecord& Slot, std::string_view Text);
     void Load(const std::vector<std::string>& Paths);
     void SortAndList();
@@ -102,13 +130,20 @@ private:
     std::unique_ptr<TLibrary> Library;
     TSearchIndex SearchIndex;
     TLibList ShownEntries;
+    // What the window shows chosen: the key, the direction, the search.
+    TSortKey Key = TSortKey::Ref;
+    TSortOrder Order = TSortOrder::Descending;
+    std::string SearchText;
     // Whether the search field holds more than the search looks at.
     bool SearchCut = false;
+    // The places of the sort number on the lines listed.
+    std::size_t ListedPositionWidth = NarrowestPosition;
     bool SkipLine = false;
-    // The choices the form starts with, for a radio group that has none.
-    int InitialKey = 0;
-    int InitialOrder = 0;
     TTotals Totals;
+    // The folders the library is checked against, and what the check found.
+    std::vector<std::string> CheckFolders;
+    std::optional<TCheckResult> CheckResult;
+    bool GroupedByStatus = false;
     // Where the last Read stopped at the capacity, if it did.
     std::optional<TCapacityStop> CapacityStop;
 };

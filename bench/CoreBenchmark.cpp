@@ -37,14 +37,6 @@ std::string GeneratedListing()
     return Path;
 }
 
-// Keeps only a byte count, so the time is the core's and not a view's.
-class TDiscard : public TListView {
-public:
-    std::size_t Bytes = 0;
-    void Clear() override { Bytes = 0; }
-    void Append(std::string_view Line) override { Bytes += Line.size(); }
-};
-
 void BM_LoadAndParse(benchmark::State& State)
 {
     const std::string Path = GeneratedListing();
@@ -67,16 +59,16 @@ void BM_Sort(benchmark::State& State)
 }
 BENCHMARK(BM_Sort)->DenseRange(0, 6)->ArgName("key")->Unit(benchmark::kMillisecond);
 
-void BM_ListAndTotals(benchmark::State& State)
+// The figures of a whole library, as every listing sums them.
+void BM_Totals(benchmark::State& State)
 {
     const TLoadResult Loaded = LoadLibrary({GeneratedListing()});
-    TDiscard View;
     for (auto _ : State) {
-        const TTotals Totals = List(Loaded.Library->LibList, View);
+        const TTotals Totals = TotalsOf(Loaded.Library->LibList);
         benchmark::DoNotOptimize(Totals.TotalByte);
     }
 }
-BENCHMARK(BM_ListAndTotals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Totals)->Unit(benchmark::kMillisecond);
 
 // Folding every entry when a library is read.
 void BM_BuildSearchIndex(benchmark::State& State)

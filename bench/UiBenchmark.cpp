@@ -29,6 +29,7 @@ public:
     std::vector<std::string> Files;
     std::vector<std::string> OpenFiles(QWidget*) override { return Files; }
     TSaveChoice SaveFile(QWidget*, const QString&) override { return {}; }
+    std::string ChooseFolder(QWidget*) override { return {}; }
     void ShowMessage(QWidget*, const QString&, const QString&, TMessageIcon) override {}
 };
 

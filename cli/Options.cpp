@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "AsciiCase.h"
 #include <algorithm>
 #include <array>
 #include <getopt.h>
@@ -107,9 +108,9 @@ constexpr option LongOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-std::optional<TSortKey> KeyNamed(std::string Name)
+std::optional<TSortKey> KeyNamed(const std::string& Given)
 {
-    std::transform(Name.begin(), Name.end(), Name.begin(), [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+    const std::string Name = AsciiLowered(Given);
     static const std::array<std::pair<std::string_view, TSortKey>, 7> Keys{{
         {"no", TSortKey::No},
         {"byte", TSortKey::Byte},

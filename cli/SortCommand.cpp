@@ -5,7 +5,7 @@
 #include "CsvOutput.h"
 #include "DecodedList.h"
 #include "DiskName.h"
-#include "Files.h"
+#include "platform/Files.h"
 #include "InOutError.h"
 #include "Listing.h"
 #include "Messages.h"

@@ -1,6 +1,6 @@
 #include "Messages.h"
 #include "Options.h"
-#include "Process.h"
+#include "platform/Process.h"
 #include "SortCommand.h"
 #include "Version.h"
 

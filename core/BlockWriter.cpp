@@ -1,5 +1,7 @@
 #include "BlockWriter.h"
 
+#include "InOutError.h"
+
 #include <utility>
 
 TBlockWriter::TBlockWriter(const TFileHandle& File, std::string Name) : File(File), Name(std::move(Name))
@@ -38,7 +40,7 @@ void TBlockWriter::Copy(std::string_view Bytes)
 
 void TBlockWriter::Flush()
 {
-    WritePieces(File, Pieces.data(), PieceCount, Name);
+    Worded([&] { WritePieces(File, Pieces.data(), PieceCount, Name); });
     PieceCount = 0;
     Buffer.clear();
 }

@@ -2,7 +2,8 @@
 
 #include "ColumnText.h"
 #include "DiskName.h"
-#include "FolderWalk.h"
+#include "InOutError.h"
+#include "platform/FolderWalk.h"
 #include "SearchFold.h"
 #include "UnpaddedFileName.h"
 
@@ -17,11 +18,10 @@ public:
 
     void File(const std::string& Path, std::size_t NameStart, std::uint64_t Size) override
     {
-        Result.Files.push_back({Path, Size});
-        NameStarts.push_back(NameStart);
+        Result.Files.push_back({Path, NameStart, Size});
     }
 
-    void Unreadable(const EInOutError& Error) override { Result.Unreadable.push_back(Error); }
+    void Unreadable(const ESystemError& Error) override { Result.Unreadable.emplace_back(Error); }
 
     bool Proceed(const std::string& Folder, std::uint64_t FilesSeen) override
     {
@@ -29,8 +29,6 @@ public:
         if (Watch.Progress) Watch.Progress(Folder, FilesSeen);
         return true;
     }
-
-    std::vector<std::size_t> NameStarts;
 
 private:
     TCheckResult& Result;
@@ -73,7 +71,7 @@ std::optional<TCheckResult> CheckCollection(const TLibList& Entries, const std::
 {
     TCheckResult Result;
     TCollector Collector(Result, Watch);
-    if (!WalkFolders(Folders, Collector)) return std::nullopt;
+    if (!Worded([&] { return WalkFolders(Folders, Collector); })) return std::nullopt;
 
     // The entries of each name, in list order.
     std::unordered_map<std::string, std::vector<std::uint32_t>> EntriesNamed;
@@ -89,8 +87,7 @@ std::optional<TCheckResult> CheckCollection(const TLibList& Entries, const std::
     // Each file goes to the entries of its name, or is not in the listings.
     std::unordered_multimap<std::uint64_t, std::uint32_t> UnknownOfSize;
     for (std::uint32_t f = 0; f < Result.Files.size(); ++f) {
-        const std::string& Path = Result.Files[f].Path;
-        const auto Named = EntriesNamed.find(CheckedDiskName(std::string_view(Path).substr(Collector.NameStarts[f])));
+        const auto Named = EntriesNamed.find(CheckedDiskName(Result.Files[f].Name()));
         if (Named == EntriesNamed.end()) {
             Result.Unknown.push_back(f);
             UnknownOfSize.emplace(Result.Files[f].Size, f);

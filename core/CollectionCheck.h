@@ -21,11 +21,15 @@ enum class TCheckStatus : std::uint8_t {
     Missing,      // no file with its name
 };
 
-// A regular file found in the folders: its path as the system gave it and
+// A regular file found in the folders: its path as the system gave it,
+// where its name starts in the path (its folder is what comes before) and
 // its size.
 struct TFoundFile {
     std::string Path;
+    std::size_t NameStart;
     std::uint64_t Size;
+
+    std::string_view Name() const { return std::string_view(Path).substr(NameStart); }
 };
 
 struct TEntryCheck {

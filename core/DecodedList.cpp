@@ -10,12 +10,11 @@ namespace {
 
 // Decodes the lines into one buffer, which the writer writes out from where
 // it lies each time it is full.
-class TDecodedList : public TListView {
+class TDecodedList {
 public:
     explicit TDecodedList(TBlockWriter& Writer) : Writer(Writer), Buffer(TBlockWriter::BufferSize, '\0') {}
 
-    void Clear() override {}
-    void Append(std::string_view Line) override
+    void Append(std::string_view Line)
     {
         // A byte takes at most three in UTF-8, and the line end one.
         const std::size_t Most = Line.size() * 3 + 1;
@@ -46,7 +45,12 @@ private:
 
 void WriteDecodedList(const TLibList& LibList, TBlockWriter& Writer)
 {
-    TDecodedList View(Writer);
-    List(LibList, View);
-    View.Flush();
+    TDecodedList Decoded(Writer);
+    std::string Line;  // one buffer for all lines
+    const std::size_t Width = PositionWidth(LibList.size());
+    for (std::size_t i = 0; i < LibList.size(); ++i) {
+        WriteListingLine(Line, i + 1, Width, *LibList[i]);
+        Decoded.Append(Line);
+    }
+    Decoded.Flush();
 }

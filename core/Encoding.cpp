@@ -1,8 +1,10 @@
 #include "Encoding.h"
 
+#include "AsciiCase.h"
 #include "LibRecord.h"
 #include "LineReader.h"
 #include "ShiftJis.h"
+#include "platform/ScopedHandle.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,8 +22,7 @@ std::string_view EncodingName(TEncoding Encoding)
 
 std::optional<TEncoding> EncodingNamed(std::string_view Name)
 {
-    std::string Lower(Name);
-    for (char& c : Lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    const std::string Lower = AsciiLowered(Name);
     for (const TEncoding Encoding : {TEncoding::ShiftJis, TEncoding::EucJp, TEncoding::Utf8})
         if (Lower == EncodingName(Encoding)) return Encoding;
     return std::nullopt;
@@ -177,11 +178,10 @@ TFileEncoding TEncodingDetector::Result()
     if (S.Utf8.Whole()) return {TEncoding::Utf8, false};
     if (!S.EucJp.Whole()) return {};
     if (!S.ShiftJis.Whole()) return {TEncoding::EucJp, false};
-    uchardet_t Detector = uchardet_new();
-    uchardet_handle_data(Detector, S.Sample.data(), S.Sample.size());
-    uchardet_data_end(Detector);
-    const std::string Charset = uchardet_get_charset(Detector);
-    uchardet_delete(Detector);
+    const TScopedHandle<uchardet_t, uchardet_delete> Detector(uchardet_new());
+    uchardet_handle_data(Detector.Get(), S.Sample.data(), S.Sample.size());
+    uchardet_data_end(Detector.Get());
+    const std::string Charset = uchardet_get_charset(Detector.Get());
     if (Charset == "EUC-JP") return {TEncoding::EucJp, false};
     if (Charset == "SHIFT_JIS") return {};
     // A short listing gives uchardet too little text to name either.

@@ -35,18 +35,26 @@ std::string InOutMessage(TInOutCode Code, int SystemCode)
     return "I/O ｴﾗｰ (" + std::to_string(SystemCode) + ")";
 }
 
+namespace {
+
+std::string MessageOf(const ESystemError& Error)
+{
+    if (Error.Code() == TInOutCode::NewContentKept && Error.CauseCode())
+        return std::string(NotRewritten) + " (" + InOutMessage(*Error.CauseCode(), Error.SystemCode()) + ")" +
+               std::string(KeptHere);
+    return InOutMessage(Error.Code(), Error.SystemCode());
+}
+
+} // namespace
+
 EInOutError::EInOutError(TInOutCode Code, int SystemCode, std::string Path)
-    : EInOutError(Code, SystemCode, std::move(Path), InOutMessage(Code, SystemCode))
+    : EInOutError(ESystemError(Code, SystemCode, std::move(Path)))
 {
 }
 
-EInOutError::EInOutError(TInOutCode Code, int SystemCode, std::string Path, const std::string& Message)
-    : std::runtime_error(Message), ErrorCode(Code), RawCode(SystemCode), FilePath(std::move(Path))
-{
-}
+EInOutError::EInOutError(const ESystemError& Error) : ESystemError(Error, MessageOf(Error)) {}
 
-EInOutError EInOutError::NewContentKeptIn(std::string KeptPath, const EInOutError& Cause)
+EInOutError EInOutError::FromSystem(int SystemCode, std::string Path)
 {
-    return EInOutError(TInOutCode::NewContentKept, Cause.SystemCode(), std::move(KeptPath),
-                       std::string(NotRewritten) + " (" + Cause.what() + ")" + std::string(KeptHere));
+    return EInOutError(ESystemError::FromSystem(SystemCode, std::move(Path)));
 }

@@ -1,54 +1,35 @@
 #pragma once
 
-#include <stdexcept>
+#include "platform/SystemError.h"
+
 #include <string>
+#include <utility>
 
-// What went wrong with a file. The first codes are the runtime's own
-// numbers; Other carries its meaning in the system's code beside it.
-enum class TInOutCode {
-    FileNotFound = 2,
-    BadFileName = 3,
-    TooManyOpenFiles = 4,
-    AccessDenied = 5,
-    DiskFull = 101,
-    IsAFolder,
-    NotARegularFile,
-    FolderNotWritable,  // the path is the folder
-    LinkLoop,
-    UntrustedLink,      // the path is the link
-    DeviceName,         // a name Windows keeps for a device (CON, NUL, ...)
-    NewContentKept,     // the path is the file that holds what was to be saved
-    FolderNotFound,     // the path is the folder
-    NotAFolder,         // a folder was asked for
-    NotOpen,            // a standard stream that was closed
-    BrokenPipe,         // the pipe's reader has gone
-    Other,
-};
-
-// A failed file operation: the code, the system's own code (errno on
-// POSIX, GetLastError() on Windows; 0 when none), the message and the path
-// involved.
-class EInOutError : public std::runtime_error {
+// A failed file operation in the words shown for it: the platform's error
+// (its code, the system's own code and the path) with the message.
+class EInOutError : public ESystemError {
 public:
     EInOutError(TInOutCode Code, int SystemCode, std::string Path);
+    // The platform's error, worded.
+    explicit EInOutError(const ESystemError& Error);
 
     // From a failed system call's code; how codes map is the platform's.
     static EInOutError FromSystem(int SystemCode, std::string Path);
-    // A file written over in place that may now be incomplete: the error
-    // names the file that holds the whole new content and says why.
-    static EInOutError NewContentKeptIn(std::string KeptPath, const EInOutError& Cause);
-
-    TInOutCode Code() const { return ErrorCode; }
-    int SystemCode() const { return RawCode; }
-    const std::string& Path() const { return FilePath; }
-
-private:
-    EInOutError(TInOutCode Code, int SystemCode, std::string Path, const std::string& Message);
-
-    TInOutCode ErrorCode;
-    int RawCode;
-    std::string FilePath;
 };
 
 // The message shown for an error; Other shows the system's code.
 std::string InOutMessage(TInOutCode Code, int SystemCode);
+
+// Runs Call, which asks the platform, and words what the platform throws
+// as an EInOutError: where the core calls the platform.
+template <typename TCall>
+decltype(auto) Worded(TCall&& Call)
+{
+    try {
+        return std::forward<TCall>(Call)();
+    } catch (const EInOutError&) {
+        throw;
+    } catch (const ESystemError& Error) {
+        throw EInOutError(Error);
+    }
+}

@@ -1,17 +1,27 @@
 #include "Library.h"
 
-#include "Files.h"
-#include "RecordBlocks.h"
+#include "platform/Files.h"
+#include "platform/MemoryBlocks.h"
 #include "ShiftJisText.h"
 
 #include <algorithm>
 
-void TLibrary::TBlockRelease::operator()(TLibRecord* Block) const { GiveBackRecordBlock(Block); }
+namespace {
+
+// Records are allocated in blocks of this many, not cleared (the parser
+// fills every record it uses).
+constexpr std::int32_t RecordBlockSize = 512;
+constexpr std::size_t RecordBlockBytes = RecordBlockSize * sizeof(TLibRecord);
+
+} // namespace
+
+void TLibrary::TBlockRelease::operator()(TLibRecord* Block) const { GiveBackMemoryBlock(Block, RecordBlockBytes); }
 
 TLibRecord& TLibrary::LibData(std::int32_t Index)
 {
     const auto Block = static_cast<std::size_t>(Index / RecordBlockSize);
-    while (Blocks.size() <= Block) Blocks.emplace_back(TakeRecordBlock(LargeInput));
+    while (Blocks.size() <= Block)
+        Blocks.emplace_back(static_cast<TLibRecord*>(TakeMemoryBlock(RecordBlockBytes, LargeInput)));
     return Blocks[Block].get()[Index % RecordBlockSize];
 }
 

@@ -25,11 +25,11 @@ const std::string& TLineFileReader::NameOf(const std::string& Path, TOpenRule Ru
 
 TFileHandle TLineFileReader::Open(const std::string& Path, TOpenRule Rule)
 {
-    if (IsStandardInput(Path, Rule)) return StandardInput(StandardInputLabel);
+    if (IsStandardInput(Path, Rule)) return Worded([] { return StandardInput(StandardInputLabel); });
     // Without a writer, opening a pipe would wait; opening without waiting
     // lets the window see what it is first. A regular file never waits.
-    TFileHandle File = OpenForReading(Path, Rule == TOpenRule::RegularFilesOnly);
-    const TFileKind Kind = KindOf(File, Path);
+    TFileHandle File = Worded([&] { return OpenForReading(Path, Rule == TOpenRule::RegularFilesOnly); });
+    const TFileKind Kind = Worded([&] { return KindOf(File, Path); });
     if (Kind == TFileKind::Folder) throw EInOutError(TInOutCode::IsAFolder, 0, Path);
     if (Rule == TOpenRule::RegularFilesOnly && Kind != TFileKind::Regular)
         throw EInOutError(TInOutCode::NotARegularFile, 0, Path);
@@ -38,16 +38,16 @@ TFileHandle TLineFileReader::Open(const std::string& Path, TOpenRule Rule)
 
 std::string_view TLineFileReader::ReadPiece(const TFileHandle& File, const std::string& Name)
 {
-    return {Buffer.get(), ReadSome(File, Buffer.get(), PieceSize, Name)};
+    return {Buffer.get(), Worded([&] { return ReadSome(File, Buffer.get(), PieceSize, Name); })};
 }
 
 void TLineFileReader::Detect(TFileHandle& File, const std::string& Name, TFileRead& Info)
 {
     TEncodingDetector Detector;
-    std::optional<std::uint64_t> Start = ReadPosition(File, Name);
+    std::optional<std::uint64_t> Start = Worded([&] { return ReadPosition(File, Name); });
     if (!Start) {
         // A pipe cannot be read twice: keep a copy to read the lines from.
-        TFileHandle Copy = AnonymousTemporaryFile();
+        TFileHandle Copy = Worded(AnonymousTemporaryFile);
         TBlockWriter Writer(Copy, TemporaryFolder());
         for (std::string_view Piece = ReadPiece(File, Name); !Piece.empty(); Piece = ReadPiece(File, Name)) {
             Detector.Feed(Piece);
@@ -63,7 +63,7 @@ void TLineFileReader::Detect(TFileHandle& File, const std::string& Name, TFileRe
             Detector.Feed(Piece);
         }
     }
-    SeekTo(File, *Start, Name);
+    Worded([&] { SeekTo(File, *Start, Name); });
     Info.Encoding.Encoding = Detector.Result().Encoding;
     Info.Ascii = Detector.OnlyAscii();
 }

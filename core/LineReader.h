@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Encoding.h"
-#include "Files.h"
+#include "platform/Files.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
 void WriteListingLine(std::string& Line, std::size_t Position, std::size_t Width, const TLibRecord& Record)
 {
     const std::string Number = std::to_string(Position);
@@ -13,7 +11,12 @@ void WriteListingLine(std::string& Line, std::size_t Position, std::size_t Width
     Line += Record.Line.View();
 }
 
-} // namespace
+std::string ListingLine(std::size_t Position, std::size_t Width, const TLibRecord& Record)
+{
+    std::string Line;
+    WriteListingLine(Line, Position, Width, Record);
+    return Line;
+}
 
 std::size_t PositionWidth(std::size_t Count) { return std::max(NarrowestPosition, std::to_string(Count).size()); }
 
@@ -25,18 +28,6 @@ TTotals TotalsOf(const TLibList& LibList)
         Totals.TotalRef += Record->Ref;
     }
     return Totals;
-}
-
-TTotals List(const TLibList& LibList, TListView& View)
-{
-    View.Clear();
-    std::string Line;  // one buffer for all lines
-    const std::size_t Width = PositionWidth(LibList.size());
-    for (std::size_t i = 0; i < LibList.size(); ++i) {
-        WriteListingLine(Line, i + 1, Width, *LibList[i]);
-        View.Append(Line);
-    }
-    return TotalsOf(LibList);
 }
 
 std::string FormatNumber(std::int64_t Value, std::string_view Separator)

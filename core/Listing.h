@@ -7,14 +7,6 @@
 #include <string>
 #include <string_view>
 
-// What listing needs of a list on screen or on a stream.
-class TListView {
-public:
-    virtual ~TListView() = default;
-    virtual void Clear() = 0;
-    virtual void Append(std::string_view Line) = 0;
-};
-
 // 64-bit, so a full library of large files still sums correctly.
 struct TTotals {
     std::int64_t TotalByte = 0;
@@ -30,10 +22,11 @@ TTotals TotalsOf(const TLibList& LibList);
 inline constexpr std::size_t NarrowestPosition = 4;
 std::size_t PositionWidth(std::size_t Count);
 
-// Refills View with the library in LibList order and sums the totals. Each
-// line is the position right-aligned in PositionWidth places, a space, and
-// the stored line.
-TTotals List(const TLibList& LibList, TListView& View);
+// A listed line: the position (counted from 1) right-aligned in Width
+// places, a space, and the stored line. The first form reuses Line's room,
+// for a whole list written line by line.
+void WriteListingLine(std::string& Line, std::size_t Position, std::size_t Width, const TLibRecord& Record);
+std::string ListingLine(std::size_t Position, std::size_t Width, const TLibRecord& Record);
 
 // "#,##0": at least one digit, Separator between groups of three.
 std::string FormatNumber(std::int64_t Value, std::string_view Separator);

@@ -1,7 +1,19 @@
 #include "Save.h"
 
-#include "SafeSave.h"
+#include "InOutError.h"
 #include "ShiftJisText.h"
+#include "platform/SafeSave.h"
+
+void SaveSafely(const std::string& Path, const TContentWriter& Write)
+{
+    Worded([&] {
+        WriteFileSafely(Path, [&](const TFileHandle& File, const std::string& Name) {
+            TBlockWriter Writer(File, Name);
+            Write(Writer);
+            Writer.Flush();
+        });
+    });
+}
 
 std::size_t WriteListing(const TLibList& LibList, TBlockWriter& Writer, const TFileEncoding& Encoding)
 {

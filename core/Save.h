@@ -6,7 +6,16 @@
 #include "Library.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
+
+// Writes what a save holds; the writer is flushed by the caller.
+using TContentWriter = std::function<void(TBlockWriter& Writer)>;
+
+// Saves what Write writes to Path through a block writer, replacing the
+// file only once the new content is whole on the disk (WriteFileSafely in
+// platform/SafeSave.h tells how). Throws EInOutError.
+void SaveSafely(const std::string& Path, const TContentWriter& Write);
 
 // Writes the stored line of every entry in LibList order, each followed by
 // CR LF, in the encoding given. A line goes out in the encoding it was read

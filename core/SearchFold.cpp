@@ -1,5 +1,6 @@
 #include "SearchFold.h"
 
+#include "AsciiCase.h"
 #include "CaseFolding.h"
 #include "CharacterTables.h"
 #include "ShiftJisText.h"
@@ -136,9 +137,9 @@ void OrderAndJoinMarks(std::u32string& Text)
 
 char32_t CaseAndKanaFolded(char32_t c)
 {
-    if (c >= U'A' && c <= U'Z') return c + 0x20;
+    if (c < 0x80) return static_cast<unsigned char>(AsciiLower(static_cast<char>(c)));
     if (IsKatakana(c)) return c - 0x60;
-    return c < 0x80 ? c : SimpleCaseFolded(c);
+    return SimpleCaseFolded(c);
 }
 
 // ASCII that folds by case alone.
@@ -155,7 +156,7 @@ void AppendFoldedText(std::string& Folded, std::string_view Utf8, TBackslash Bac
         const std::size_t Begin = Folded.size();
         Folded += Utf8;
         std::transform(Folded.begin() + static_cast<std::ptrdiff_t>(Begin), Folded.end(), Folded.begin() + static_cast<std::ptrdiff_t>(Begin),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; });
+                       AsciiLower);
         return;
     }
     // Reused between calls: folding a library calls this for every field.

@@ -20,12 +20,11 @@ if [ ! -f "$deps/lib/libuchardet.a" ]; then
   cmake --install "$build/deps-build/uchardet" >/dev/null
 fi
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DQUENTEB_WINDOWS_PREFIX="$deps" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-fi
+# The windows preset takes uchardet from $deps; configured every time, so
+# that a setting added to the preset reaches an older build folder.
+cmake --preset windows >/dev/null
 
 . scripts/wine-session.sh
 
 cmake --build "$build" -j "$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --preset windows -j "$(nproc)"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything into build/. A build type already
-# configured there is kept; warnings stop our own builds.
+# Configures build/ through the development preset (RelWithDebInfo, warnings
+# as errors, tests) and builds everything there. It configures every time, so
+# that a setting added to the preset reaches a build folder made before it.
+# Arguments go to the configure (e.g. -DQUENTEB_BENCHMARKS=OFF).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-fi
+cmake --preset development "$@" >/dev/null
 cmake --build build -j "$(nproc)"

@@ -14,15 +14,8 @@ started=$SECONDS
 
 scripts/install-deps.sh clang-14 libfuzzer-14-dev libclang-rt-14-dev
 
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
-cmake -S . -B "$build" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" \
-  -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
-  -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-  -DQUENTEB_FUZZ=ON
+# The sanitizers preset: clang-14, ASan and UBSan, the tests and the fuzz targets.
+cmake --preset sanitizers
 cmake --build "$build" -j "$(nproc)"
 built=$SECONDS
 
@@ -30,7 +23,7 @@ export ASAN_OPTIONS="detect_stack_use_after_return=1:strict_init_order=1:check_i
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # A failing test does not stop the fuzzing: one run reports both.
 tests_passed=1
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || tests_passed=0
+ctest --preset sanitizers -j "$(nproc)" || tests_passed=0
 tested=$SECONDS
 
 # Corpora and whatever a crashed run leaves go to a folder of our own.

@@ -1,7 +1,7 @@
 #include "ApplicationIdentity.h"
-#include "CommandLine.h"
 #include "Dialogs.h"
 #include "Main.h"
+#include "QtOptions.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -11,7 +11,7 @@
 int main(int argc, char** argv)
 {
     // Before the display is opened, so that these work without one.
-    const TCommandLine CommandLine = ParseCommandLine(argc, argv);
+    const TCommandLine CommandLine = ParseCommandLine(argc, argv, QtOptions);
     if (const std::optional<int> ExitCode = AnswerWithoutWindow(CommandLine)) return *ExitCode;
 
     QApplication Application(argc, argv);

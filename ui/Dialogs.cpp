@@ -124,6 +124,16 @@ TSaveChoice TQtDialogs::SaveFile(QWidget* Owner, const QString& Caption)
             Dialog.selectedNameFilter() == CsvType ? TSaveFormat::Csv : TSaveFormat::Listing};
 }
 
+std::string TQtDialogs::ChooseFolder(QWidget* Owner)
+{
+    QFileDialog Dialog(Owner, QStringLiteral("所在確認"));
+    SetUpFileDialog(Dialog, Owner);
+    Dialog.setFileMode(QFileDialog::Directory);
+    Dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return {};
+    return PathBytes(Dialog.selectedFiles().first());
+}
+
 void TQtDialogs::ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon)
 {
     QMessageBox Box(Icon == TMessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, Caption, Text,

@@ -20,6 +20,8 @@ public:
     // The save dialog, captioned Caption unless that is empty; a name typed
     // without an extension gets ".csv" when CSV is chosen.
     virtual TSaveChoice SaveFile(QWidget* Owner, const QString& Caption) = 0;
+    // The folder a collection is checked against; empty when cancelled.
+    virtual std::string ChooseFolder(QWidget* Owner) = 0;
     // A message box with one OK button.
     virtual void ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon) = 0;
 };
@@ -29,5 +31,6 @@ class TQtDialogs : public TDialogs {
 public:
     std::vector<std::string> OpenFiles(QWidget* Owner) override;
     TSaveChoice SaveFile(QWidget* Owner, const QString& Caption) override;
+    std::string ChooseFolder(QWidget* Owner) override;
     void ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon) override;
 };

@@ -1,14 +1,11 @@
 #include "FilePaths.h"
 
 #include "Encoding.h"
-#include "Messages.h"
 
 #include <QFile>
 #include <QUrl>
 
 #include <filesystem>
-
-QString ShownPath(std::string_view Path) { return QString::fromStdString(DisplayPath(Path)); }
 
 std::string PathBytes(const QString& Path) { return QFile::encodeName(Path).toStdString(); }
 

@@ -12,10 +12,6 @@ class QUrl;
 // which Qt cannot hold in a QString without loss. The window keeps every
 // path as its bytes and turns it into text only to show it.
 
-// A path as the window shows it: bytes that are not UTF-8 and control
-// characters as U+FFFD.
-QString ShownPath(std::string_view Path);
-
 // The bytes of a path that Qt has as text (UTF-8, as Qt names files).
 std::string PathBytes(const QString& Path);
 

@@ -52,6 +52,14 @@ void TListHeadings::Indent(int Pixels)
     Follow();
 }
 
+void TListHeadings::ShowStatusColumn(QWidget* Heading, bool Shown, int Pixels)
+{
+    Status = {Shown ? Heading : nullptr, 0};
+    Lead = Shown ? Pixels : 0;
+    if (!Shown) Heading->hide();
+    Follow();
+}
+
 bool TListHeadings::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched == &List && Event->type() == QEvent::Resize) Follow();
@@ -61,8 +69,9 @@ bool TListHeadings::eventFilter(QObject* Watched, QEvent* Event)
 void TListHeadings::Follow()
 {
     const int Offset = List.horizontalScrollBar()->value();
-    for (const THeading& Heading : Headings) Place(Heading, Offset);
-    if (Mark.Label) Place(Mark, Offset);
+    for (const THeading& Heading : Headings) Place(Heading, Offset - Lead);
+    if (Mark.Label) Place(Mark, Offset - Lead);
+    if (Status.Label) Place(Status, Offset);
 }
 
 void TListHeadings::Place(const THeading& Heading, int Offset) const

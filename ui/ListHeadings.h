@@ -22,6 +22,9 @@ public:
     void SetMark(QWidget* Heading, const QString& Mark);
     // The headings after the first stand Pixels right of where drawn up.
     void Indent(int Pixels);
+    // A status column at the list's left edge: its heading Status shows
+    // there, and every other heading stands Pixels further right.
+    void ShowStatusColumn(QWidget* Status, bool Shown, int Pixels);
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -40,4 +43,6 @@ private:
     QLabel* MarkLabel;
     THeading Mark{nullptr, 0};
     int Indentation = 0;
+    THeading Status{nullptr, 0};
+    int Lead = 0;
 };

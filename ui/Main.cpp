@@ -9,7 +9,16 @@
 #include "controls/TListBox.h"
 #include "ui_Main.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFile>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QUrl>
 #include <QClipboard>
+#include <QSignalBlocker>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -68,11 +77,25 @@ TForm1::TForm1(TDialogs& Dialogs, QWidget* Parent)
     setAcceptDrops(true);
     AddShortcuts();
     connect(Ui->ListBox1, &TListBox::CopyRequested, this, [this] { Logic.CopySelection(); });
+    AddCheckActions();
     FormCreate();
 }
 
 // The list takes all the room the window gains; the controls below it keep
 // their distance to the bottom edge, Sort and Exit theirs to the corner.
+// A checked collection's lines: a tooltip of where the file was found, and
+// in the list's menu its folder and a way to end the check.
+void TForm1::AddCheckActions()
+{
+    Ui->ListBox1->SetToolTips([this](int Row) { return Text(Logic.WhereFound(static_cast<std::size_t>(Row))); });
+    auto* Open = new QAction(QStringLiteral("ﾌｫﾙﾀﾞを開く"), Ui->ListBox1);
+    connect(Open, &QAction::triggered, this, [this] { Logic.OpenFoundFolder(); });
+    auto* Clear = new QAction(QStringLiteral("所在確認を解除"), Ui->ListBox1);
+    connect(Clear, &QAction::triggered, this, [this] { Logic.ClearCheck(); });
+    Ui->ListBox1->addActions({Open, Clear});
+    connect(Ui->Label1, &TLabel::Click, this, [this] { Logic.StatusHeadingClick(); });
+}
+
 void TForm1::AnchorControls()
 {
     auto* Anchors = new TAnchors(*this);
@@ -89,10 +112,13 @@ TForm1::~TForm1() = default;
 
 // Ctrl+O reads and Ctrl+S writes as their buttons would (while enabled);
 // Ctrl+F goes to the search field; Esc, wherever the focus is, ends a
-// search or else exits. The buttons' tooltips name them.
+// search or else exits; Enter sorts or clicks the focused button. The
+// buttons' tooltips name them.
 void TForm1::AddShortcuts()
 {
-    for (const auto& [Keys, Button] : {std::pair{QKeySequence::Open, Ui->BitBtn1}, std::pair{QKeySequence::Save, Ui->BitBtn2}})
+    for (const auto& [Keys, Button] : {std::pair{QKeySequence(QKeySequence::Open), Ui->BitBtn1},
+                                       std::pair{QKeySequence(QKeySequence::Save), Ui->BitBtn2},
+                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_K), Ui->BitBtn4}})
         // Captured by name: clang 14 cannot capture a structured binding.
         connect(new QShortcut(Keys, this), &QShortcut::activated, Button, [Pressed = Button] {
             if (Pressed->isEnabled()) Pressed->click();
@@ -102,12 +128,27 @@ void TForm1::AddShortcuts()
         Ui->Edit1->selectAll();
     });
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { Logic.Escape(); });
+    for (const int Key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(Key), this), &QShortcut::activated, this,
+                [this] { Logic.Enter(FocusedButton()); });
+}
+
+// The push button with the focus, which takes Enter as its click.
+std::optional<TCommandButton> TForm1::FocusedButton() const
+{
+    const QWidget* Focused = QApplication::focusWidget();
+    for (const auto& [Button, Command] : {std::pair{Ui->BitBtn1, TCommandButton::Read}, std::pair{Ui->BitBtn2, TCommandButton::Write},
+                                          std::pair{Ui->BitBtn3, TCommandButton::Sort}, std::pair{Ui->ExitBtn, TCommandButton::Exit},
+                                          std::pair{Ui->BitBtn4, TCommandButton::Check}})
+        if (Focused == Button) return Command;
+    return std::nullopt;
 }
 
 void TForm1::FormCreate()
 {
     for (std::size_t Key = 0; Key < KeyHeadings.size(); ++Key)
         connect(KeyHeadings[Key], &TLabel::Click, this, [this, Key] { Logic.HeadingClick(static_cast<TSortKey>(Key)); });
+    // Edited by the user: a text set from here is not reported.
     connect(Ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     connect(Ui->Edit1, &TFindEdit::Down, this, &TForm1::Edit1Down);
     Logic.FormCreate();
@@ -125,8 +166,10 @@ void TForm1::ExitBtnClick() { Logic.Exit(); }
 void TForm1::BitBtn1Click() { Logic.Read(); }
 void TForm1::BitBtn2Click() { Logic.Write(); }
 void TForm1::BitBtn3Click() { Logic.Sort(); }
-void TForm1::RadioGroup1Click() { Logic.KeyChanged(); }
-void TForm1::Edit1Change() { Logic.SearchChanged(); }
+void TForm1::BitBtn4Click() { Logic.Check(); }
+void TForm1::RadioGroup1Click(int Item) { Logic.KeyChosen(static_cast<TSortKey>(Item)); }
+void TForm1::RadioGroup2Click(int Item) { Logic.OrderChosen(static_cast<TSortOrder>(Item)); }
+void TForm1::Edit1Change(const QString& Text) { Logic.SearchEdited(Text.toStdString()); }
 
 // From the search field to the first line it found.
 void TForm1::Edit1Down()
@@ -152,14 +195,14 @@ void TForm1::dropEvent(QDropEvent* Event)
 
 TLabel* TForm1::KeyHeading(TSortKey Key) const { return KeyHeadings.at(static_cast<std::size_t>(Key)); }
 
-void TForm1::ShowList(const TListLines& Lines)
+void TForm1::ShowList(const TListShape& Shape)
 {
-    QStringList Shown;
-    Shown.reserve(std::ssize(Lines.Lines));
-    for (const std::string& Line : Lines.Lines) Shown.append(Text(Line));
-    Ui->ListBox1->SetLines(Shown, Lines.Widest < 0 ? QString() : Shown[Lines.Widest]);
+    Ui->ListBox1->SetLines(
+        static_cast<int>(Shape.Count), [this](int Row) { return Text(Logic.ListLine(static_cast<std::size_t>(Row))); },
+        Shape.Widest < 0 ? QString() : Text(Logic.ListLine(static_cast<std::size_t>(Shape.Widest))));
     const int Cell = Ui->ListBox1->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    Headings->Indent(static_cast<int>(Lines.PositionWidth - NarrowestPosition) * Cell);
+    Headings->Indent(static_cast<int>(Shape.PositionWidth - NarrowestPosition) * Cell);
+    Headings->ShowStatusColumn(Ui->Label1, Shape.Marks, static_cast<int>(MarkCells) * Cell);
 }
 
 std::vector<std::size_t> TForm1::SelectedRows() const
@@ -170,14 +213,11 @@ std::vector<std::size_t> TForm1::SelectedRows() const
     return Rows;
 }
 
-// Each line shows a path and keeps its bytes.
-void TForm1::ShowChosenPaths(const std::vector<std::string>& Paths)
+void TForm1::ShowChosenPaths(const std::vector<std::string>& Shown)
 {
-    Ui->ListBox2->clear();
-    for (const std::string& Path : Paths) {
-        auto* Line = new QListWidgetItem(ShownPath(Path), Ui->ListBox2);
-        Line->setData(Qt::UserRole, QByteArray::fromStdString(Path));
-    }
+    QStringList Lines;
+    for (const std::string& Path : Shown) Lines << Text(Path);
+    Ui->ListBox2->SetLines(Lines);
 }
 
 // Every figure has room for its widest value: a count of 10,000, averages
@@ -196,6 +236,8 @@ void TForm1::ShowFigures(const TLibraryFigures& Figures)
 
 void TForm1::ShowFindCount(const std::string& Count) { Ui->Label21->setText(Text(Count)); }
 
+void TForm1::ShowCheckFigures(const std::string& Counts) { Ui->Label22->setText(Text(Counts)); }
+
 void TForm1::ColourHeading(TSortKey Key, THeadingColour Colour)
 {
     SetBackground(KeyHeading(Key), Colour == THeadingColour::Red     ? clRed
@@ -207,7 +249,13 @@ void TForm1::MarkHeading(TSortKey Key, const std::string& Mark) { Headings->SetM
 
 void TForm1::EnableButton(TCommandButton Button, bool Enabled)
 {
-    (Button == TCommandButton::Write ? Ui->BitBtn2 : Ui->BitBtn3)->setEnabled(Enabled);
+    switch (Button) {
+    case TCommandButton::Read: return Ui->BitBtn1->setEnabled(Enabled);
+    case TCommandButton::Write: return Ui->BitBtn2->setEnabled(Enabled);
+    case TCommandButton::Sort: return Ui->BitBtn3->setEnabled(Enabled);
+    case TCommandButton::Exit: return Ui->ExitBtn->setEnabled(Enabled);
+    case TCommandButton::Check: return Ui->BitBtn4->setEnabled(Enabled);
+    }
 }
 
 void TForm1::SetWaitCursor(TWaitPlace Place, bool Waiting)
@@ -217,19 +265,50 @@ void TForm1::SetWaitCursor(TWaitPlace Place, bool Waiting)
     else Control->unsetCursor();
 }
 
-int TForm1::KeyItem() const { return Ui->RadioGroup1->ItemIndex(); }
-int TForm1::OrderItem() const { return Ui->RadioGroup2->ItemIndex(); }
-void TForm1::SetKeyItem(int Item) { Ui->RadioGroup1->setItemIndex(Item); }
-void TForm1::SetOrderItem(int Item) { Ui->RadioGroup2->setItemIndex(Item); }
+void TForm1::ShowKey(TSortKey Key) { Ui->RadioGroup1->setItemIndex(static_cast<int>(Key)); }
+void TForm1::ShowOrder(TSortOrder Order) { Ui->RadioGroup2->setItemIndex(static_cast<int>(Order)); }
 
-std::string TForm1::SearchText() const { return Ui->Edit1->text().toStdString(); }
-void TForm1::ClearSearch() { Ui->Edit1->clear(); }
+void TForm1::ClearSearch()
+{
+    const QSignalBlocker Quiet(Ui->Edit1);
+    Ui->Edit1->clear();
+}
 
 std::string TForm1::ThousandsSeparator() const { return QLocale::system().groupSeparator().toStdString(); }
 
 std::vector<std::string> TForm1::OpenFiles() { return Dialogs.OpenFiles(this); }
 
 TSaveChoice TForm1::SaveFile(const std::string& Caption) { return Dialogs.SaveFile(this, Text(Caption)); }
+
+std::string TForm1::ChooseFolder() { return Dialogs.ChooseFolder(this); }
+
+// A modal progress box, refreshed twenty times a second, while the work
+// runs on its own thread; Cancel asks it to stop and the box stays until
+// it has.
+void TForm1::WatchProgress(TProgressWatch& Work)
+{
+    QProgressDialog Progress(QString(), QStringLiteral("ｷｬﾝｾﾙ"), 0, 0, this);
+    Progress.setWindowTitle(QStringLiteral("所在確認"));
+    Progress.setWindowModality(Qt::WindowModal);
+    Progress.setMinimumDuration(0);
+    Progress.setAutoClose(false);
+    Progress.setAutoReset(false);
+    QEventLoop Waiting;
+    QTimer Refresh;
+    connect(&Refresh, &QTimer::timeout, &Waiting, [&] {
+        if (Work.Done()) return Waiting.quit();
+        Progress.setLabelText(Text(Work.Text()));
+    });
+    connect(&Progress, &QProgressDialog::canceled, &Waiting, [&Work] { Work.Cancel(); });
+    Refresh.start(50);
+    Progress.show();
+    if (!Work.Done()) Waiting.exec();
+}
+
+void TForm1::OpenFolder(const std::string& Path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(Path))));
+}
 
 void TForm1::ShowMessage(const std::string& Caption, const std::string& Message, TMessageIcon Icon)
 {

@@ -1,7 +1,7 @@
 #include "Clipboard.h"
 
 #include "Handles.h"
-#include "Utf16.h"
+#include "platform/Utf16.h"
 
 #include <cstring>
 #include <new>
@@ -18,7 +18,7 @@ void PutOnClipboard(HWND Owner, std::string_view Text)
     TGlobalHandle Memory(GlobalAlloc(GMEM_MOVEABLE, Bytes));
     if (!Memory) throw std::bad_alloc();
     {
-        const TGlobalLock Locked = Lock(Memory.Get());
+        const TGlobalLock Locked(Memory.Get());
         if (!Locked) throw std::bad_alloc();
         std::memcpy(Locked.Get(), Lines.c_str(), Bytes);
     }

@@ -1,8 +1,10 @@
 #include "Dialogs.h"
 
-#include "Utf16.h"
+#include "platform/ScopedHandle.h"
+#include "platform/Utf16.h"
 
 #include <commdlg.h>
+#include <shobjidl.h>
 
 namespace {
 
@@ -28,6 +30,27 @@ std::vector<std::string> ChosenPaths(const std::wstring& Buffer)
     }
     return Paths;
 }
+
+void ReleaseObject(IUnknown* Object) { Object->Release(); }
+template <typename TInterface>
+using TObject = TScopedHandle<TInterface*, ReleaseObject>;
+
+void FreeTaskMemory(PWSTR Memory) { CoTaskMemFree(Memory); }
+
+// The thread in a single-threaded apartment while a COM dialog shows.
+class TApartment {
+public:
+    TApartment() : Joined(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+    ~TApartment()
+    {
+        if (Joined) CoUninitialize();
+    }
+    TApartment(const TApartment&) = delete;
+    TApartment& operator=(const TApartment&) = delete;
+
+private:
+    bool Joined;
+};
 
 } // namespace
 
@@ -69,4 +92,26 @@ void ShowMessageBox(HWND Owner, const std::string& Caption, const std::string& T
 {
     MessageBoxW(Owner, Utf16(Text).c_str(), Utf16(Caption).c_str(),
                 MB_OK | (Icon == TMessageIcon::Error ? MB_ICONERROR : 0));
+}
+
+std::string ChooseFolder(HWND Owner)
+{
+    const TApartment Apartment;
+    IFileOpenDialog* Created = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&Created))))
+        return {};
+    const TObject<IFileOpenDialog> Dialog(Created);
+    FILEOPENDIALOGOPTIONS Options = 0;
+    Dialog.Get()->GetOptions(&Options);
+    Dialog.Get()->SetOptions(Options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_NOCHANGEDIR);
+    Dialog.Get()->SetTitle(L"所在確認");
+    // A cancel is a failure to show.
+    if (FAILED(Dialog.Get()->Show(Owner))) return {};
+    IShellItem* Chosen = nullptr;
+    if (FAILED(Dialog.Get()->GetResult(&Chosen))) return {};
+    const TObject<IShellItem> Item(Chosen);
+    PWSTR Named = nullptr;
+    if (FAILED(Item.Get()->GetDisplayName(SIGDN_FILESYSPATH, &Named))) return {};
+    const TScopedHandle<PWSTR, FreeTaskMemory> Path(Named);
+    return Utf8(Path.Get());
 }

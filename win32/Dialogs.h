@@ -16,3 +16,5 @@ std::vector<std::string> ChooseFilesToOpen(HWND Owner);
 // without an extension gets ".csv" when CSV is chosen.
 TSaveChoice ChooseFileToSave(HWND Owner, const std::string& Caption);
 void ShowMessageBox(HWND Owner, const std::string& Caption, const std::string& Text, TMessageIcon Icon);
+// The system's folder picker, captioned as the check; empty when cancelled.
+std::string ChooseFolder(HWND Owner);

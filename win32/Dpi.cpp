@@ -9,5 +9,5 @@ UINT WindowDpi(HWND Window)
     static const auto GetDpiForWindow = reinterpret_cast<TGetDpiForWindow>(
         reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
     if (GetDpiForWindow) return GetDpiForWindow(Window);
-    return static_cast<UINT>(GetDeviceCaps(WindowDc(nullptr).Get(), LOGPIXELSX));
+    return static_cast<UINT>(GetDeviceCaps(TWindowDc(nullptr).Get(), LOGPIXELSX));
 }

@@ -17,7 +17,7 @@ bool FaceInstalled(const wchar_t* Face)
     Wanted.lfCharSet = DEFAULT_CHARSET;
     std::wcsncpy(Wanted.lfFaceName, Face, LF_FACESIZE - 1);
     bool Found = false;
-    EnumFontFamiliesExW(WindowDc(nullptr).Get(), &Wanted, FaceFound, reinterpret_cast<LPARAM>(&Found), 0);
+    EnumFontFamiliesExW(TWindowDc(nullptr).Get(), &Wanted, FaceFound, reinterpret_cast<LPARAM>(&Found), 0);
     return Found;
 }
 

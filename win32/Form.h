@@ -37,7 +37,7 @@ struct TDesignTooltip {
 #include "FormDesign.inc"
 
 // Commands of the shortcuts and the list's menu, beside the controls' ids.
-enum TCommandId : int { CmdOpen = 1000, CmdSave, CmdFind, CmdCopy, CmdSelectAll };
+enum TCommandId : int { CmdOpen = 1000, CmdSave, CmdFind, CmdCopy, CmdSelectAll, CmdCheck, CmdOpenFolder, CmdClearCheck };
 
 // One half-width character of the fixed font, as drawn up.
 inline constexpr int HalfWidthCell = 8;

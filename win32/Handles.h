@@ -1,59 +1,59 @@
 #pragma once
 
-#include "ScopedHandle.h"
+#include "platform/ScopedHandle.h"
 
 #include <windows.h>
 #include <shellapi.h>
 
+#include <utility>
+
 // The handles the window holds, each freed as its kind is.
 
-struct TDeleteObject {
-    void operator()(HGDIOBJ Object) const { DeleteObject(Object); }
-};
-using TFontHandle = TScopedHandle<HFONT, TDeleteObject>;
-using TBrushHandle = TScopedHandle<HBRUSH, TDeleteObject>;
+using TFontHandle = TScopedHandle<HFONT, ::DeleteObject>;
+using TBrushHandle = TScopedHandle<HBRUSH, ::DeleteObject>;
+using TMenuHandle = TScopedHandle<HMENU, ::DestroyMenu>;
+using TAcceleratorHandle = TScopedHandle<HACCEL, ::DestroyAcceleratorTable>;
+using TDropHandle = TScopedHandle<HDROP, ::DragFinish>;
+using TGlobalHandle = TScopedHandle<HGLOBAL, ::GlobalFree>;
 
-struct TDestroyMenu {
-    void operator()(HMENU Menu) const { DestroyMenu(Menu); }
-};
-using TMenuHandle = TScopedHandle<HMENU, TDestroyMenu>;
+// A handle freed with what it came from: Free(Owner, Handle) as it goes,
+// unless it is null. It neither moves nor copies: it lives in one scope.
+template <typename TOwner, typename THandle, auto Free>
+class TBoundHandle {
+public:
+    TBoundHandle(TOwner Owner, THandle Handle) : Owner(Owner), Handle(Handle) {}
+    ~TBoundHandle()
+    {
+        if (Handle) static_cast<void>(Free(Owner, Handle));
+    }
+    TBoundHandle(const TBoundHandle&) = delete;
+    TBoundHandle& operator=(const TBoundHandle&) = delete;
 
-struct TDestroyAcceleratorTable {
-    void operator()(HACCEL Table) const { DestroyAcceleratorTable(Table); }
-};
-using TAcceleratorHandle = TScopedHandle<HACCEL, TDestroyAcceleratorTable>;
+    THandle Get() const { return Handle; }
+    explicit operator bool() const { return Handle != THandle{}; }
 
-struct TDragFinish {
-    void operator()(HDROP Drop) const { DragFinish(Drop); }
+private:
+    TOwner Owner;
+    THandle Handle;
 };
-using TDropHandle = TScopedHandle<HDROP, TDragFinish>;
-
-struct TGlobalFree {
-    void operator()(HGLOBAL Memory) const { GlobalFree(Memory); }
-};
-using TGlobalHandle = TScopedHandle<HGLOBAL, TGlobalFree>;
 
 // A window's device context, given back to the window.
-struct TReleaseDc {
-    HWND Window;
-    void operator()(HDC Context) const { ReleaseDC(Window, Context); }
+class TWindowDc : public TBoundHandle<HWND, HDC, ::ReleaseDC> {
+public:
+    explicit TWindowDc(HWND Window) : TBoundHandle(Window, GetDC(Window)) {}
 };
-using TWindowDc = TScopedHandle<HDC, TReleaseDc>;
-inline TWindowDc WindowDc(HWND Window) { return TWindowDc(GetDC(Window), {Window}); }
 
-// An object selected into a device context: the one it replaced is
+// An object selected into a device context; the one it replaced is
 // selected again.
-struct TSelectAgain {
-    HDC Context;
-    void operator()(HGDIOBJ Replaced) const { SelectObject(Context, Replaced); }
+inline HGDIOBJ SelectAgain(HDC Context, HGDIOBJ Replaced) { return SelectObject(Context, Replaced); }
+class TSelection : public TBoundHandle<HDC, HGDIOBJ, SelectAgain> {
+public:
+    TSelection(HDC Context, HGDIOBJ Object) : TBoundHandle(Context, SelectObject(Context, Object)) {}
 };
-using TSelection = TScopedHandle<HGDIOBJ, TSelectAgain>;
-inline TSelection Select(HDC Context, HGDIOBJ Object) { return TSelection(SelectObject(Context, Object), {Context}); }
 
-// Movable memory locked in place until unlocked.
-struct TGlobalUnlock {
-    HGLOBAL Memory;
-    void operator()(void*) const { GlobalUnlock(Memory); }
+// Movable memory locked in place until it is unlocked.
+inline BOOL Unlock(HGLOBAL Memory, void*) { return GlobalUnlock(Memory); }
+class TGlobalLock : public TBoundHandle<HGLOBAL, void*, Unlock> {
+public:
+    explicit TGlobalLock(HGLOBAL Memory) : TBoundHandle(Memory, GlobalLock(Memory)) {}
 };
-using TGlobalLock = TScopedHandle<void*, TGlobalUnlock>;
-inline TGlobalLock Lock(HGLOBAL Memory) { return TGlobalLock(GlobalLock(Memory), {Memory}); }

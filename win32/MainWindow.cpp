@@ -17,7 +17,8 @@ TAcceleratorHandle CreateShortcuts()
 {
     ACCEL Keys[] = {{FCONTROL | FVIRTKEY, 'O', CmdOpen},
                     {FCONTROL | FVIRTKEY, 'S', CmdSave},
-                    {FCONTROL | FVIRTKEY, 'F', CmdFind}};
+                    {FCONTROL | FVIRTKEY, 'F', CmdFind},
+                    {FCONTROL | FVIRTKEY, 'K', CmdCheck}};
     TAcceleratorHandle Table(CreateAcceleratorTableW(Keys, static_cast<int>(std::size(Keys))));
     if (!Table) ThrowLastError("CreateAcceleratorTableW");
     return Table;
@@ -91,7 +92,4 @@ void TMainWindow::CreateControls()
     }
     SetItemHeights();
     SetWindowSubclass(Control(ListBox1), ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
-    // "Ref", descending, as the form starts.
-    CheckItem(RadioGroup1Item, KeyCount, static_cast<int>(TSortKey::Ref));
-    CheckItem(RadioGroup2Item, OrderCount, static_cast<int>(TSortOrder::Descending));
 }

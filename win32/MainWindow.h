@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The main window, Form1, as a native Win32 window: the form's controls,
@@ -27,24 +28,25 @@ public:
     // Ctrl+S, Ctrl+F), before the dialog keys move the focus: true when taken.
     bool TakeKey(MSG& Message);
 
-    void ShowList(const TListLines& Lines) override;
+    void ShowList(const TListShape& Shape) override;
     std::vector<std::size_t> SelectedRows() const override;
-    void ShowChosenPaths(const std::vector<std::string>& Paths) override;
+    void ShowChosenPaths(const std::vector<std::string>& Shown) override;
     void ShowFigures(const TLibraryFigures& Figures) override;
     void ShowFindCount(const std::string& Text) override;
+    void ShowCheckFigures(const std::string& Text) override;
     void ColourHeading(TSortKey Key, THeadingColour Colour) override;
     void MarkHeading(TSortKey Key, const std::string& Mark) override;
     void EnableButton(TCommandButton Button, bool Enabled) override;
     void SetWaitCursor(TWaitPlace Place, bool Waiting) override;
-    int KeyItem() const override;
-    int OrderItem() const override;
-    void SetKeyItem(int Item) override;
-    void SetOrderItem(int Item) override;
-    std::string SearchText() const override;
+    void ShowKey(TSortKey Key) override;
+    void ShowOrder(TSortOrder Order) override;
     void ClearSearch() override;
     std::string ThousandsSeparator() const override;
     std::vector<std::string> OpenFiles() override;
     TSaveChoice SaveFile(const std::string& Caption) override;
+    std::string ChooseFolder() override;
+    void WatchProgress(TProgressWatch& Work) override;
+    void OpenFolder(const std::string& Path) override;
     void ShowMessage(const std::string& Caption, const std::string& Text, TMessageIcon Icon) override;
     void CopyToClipboard(const std::string& Text) override;
     void CloseWindow() override;
@@ -81,8 +83,11 @@ private:
     LRESULT ColourStatic(HDC Context, HWND Control);
     void RepaintItems(int First, int Count);
 
-    // The radio groups as the view reads and sets them (ViewAdapter.cpp).
+    // The radio groups, the search text and the focused button, as the view
+    // reads and sets them (ViewAdapter.cpp).
     int CheckedItem(int First, int Count) const;
+    std::string SearchText() const;
+    std::optional<TCommandButton> FocusedButton() const;
     void CheckItem(int First, int Count, int Item);
 
     HWND Window = nullptr;
@@ -95,7 +100,11 @@ private:
     int ListScroll = 0;
     // How far the sort number has widened past its four places, in design pixels.
     int PositionIndent = 0;
+    // How far the status column moves every heading along, in design pixels.
+    int StatusLead = 0;
     std::wstring WidestLine;
     std::array<bool, 2> Waiting{};
+    // The search field is being set from here: not the user's edit.
+    bool SettingSearch = false;
     TWindowLogic WindowLogic{*this};
 };

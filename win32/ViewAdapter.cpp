@@ -3,10 +3,21 @@
 #include "Clipboard.h"
 #include "Dialogs.h"
 #include "Messages.h"
-#include "Utf16.h"
+#include "ProgressWindow.h"
+#include "platform/Utf16.h"
+
+#include <shellapi.h>
 
 #include <algorithm>
+#include <array>
 #include <new>
+
+namespace {
+
+// The form's push buttons, in TCommandButton order.
+constexpr std::array<int, 5> ButtonIds = {BitBtn1, BitBtn2, BitBtn3, ExitBtn, BitBtn4};
+
+} // namespace
 
 // The window as the logic's view (WindowView.h): what the logic shows, and
 // the choices it reads back.
@@ -31,17 +42,19 @@ void TMainWindow::CheckItem(int First, int Count, int Item)
     RepaintItems(First, Count);
 }
 
-void TMainWindow::ShowList(const TListLines& Lines)
+void TMainWindow::ShowList(const TListShape& Shape)
 {
     HWND List = Control(ListBox1);
     SendMessageW(List, WM_SETREDRAW, FALSE, 0);
     SendMessageW(List, LB_RESETCONTENT, 0, 0);
-    SendMessageW(List, LB_INITSTORAGE, Lines.Lines.size(), 0);
-    for (const std::string& Line : Lines.Lines)
-        SendMessageW(List, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(Line).c_str()));
-    WidestLine = Lines.Widest < 0 ? std::wstring() : Utf16(Lines.Lines[static_cast<std::size_t>(Lines.Widest)]);
+    SendMessageW(List, LB_INITSTORAGE, Shape.Count, 0);
+    for (std::size_t Row = 0; Row < Shape.Count; ++Row)
+        SendMessageW(List, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(WindowLogic.ListLine(Row)).c_str()));
+    WidestLine = Shape.Widest < 0 ? std::wstring() : Utf16(WindowLogic.ListLine(static_cast<std::size_t>(Shape.Widest)));
     FitListWidth();
-    PositionIndent = static_cast<int>(Lines.PositionWidth - NarrowestPosition) * HalfWidthCell;
+    PositionIndent = static_cast<int>(Shape.PositionWidth - NarrowestPosition) * HalfWidthCell;
+    StatusLead = Shape.Marks ? static_cast<int>(MarkCells) * HalfWidthCell : 0;
+    ShowWindow(Control(Label1), Shape.Marks ? SW_SHOWNA : SW_HIDE);
     SendMessageW(List, WM_HSCROLL, SB_LEFT, 0);
     SendMessageW(List, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(List, nullptr, TRUE);
@@ -59,12 +72,12 @@ std::vector<std::size_t> TMainWindow::SelectedRows() const
     return {Rows.begin(), Rows.end()};
 }
 
-void TMainWindow::ShowChosenPaths(const std::vector<std::string>& Paths)
+void TMainWindow::ShowChosenPaths(const std::vector<std::string>& Shown)
 {
     HWND Hidden = Control(ListBox2);
     SendMessageW(Hidden, LB_RESETCONTENT, 0, 0);
-    for (const std::string& Path : Paths)
-        SendMessageW(Hidden, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(DisplayPath(Path)).c_str()));
+    for (const std::string& Path : Shown)
+        SendMessageW(Hidden, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(Path).c_str()));
 }
 
 void TMainWindow::ShowFigures(const TLibraryFigures& Figures)
@@ -77,6 +90,8 @@ void TMainWindow::ShowFigures(const TLibraryFigures& Figures)
 }
 
 void TMainWindow::ShowFindCount(const std::string& Text) { SetWindowTextW(Control(Label21), Utf16(Text).c_str()); }
+
+void TMainWindow::ShowCheckFigures(const std::string& Text) { SetWindowTextW(Control(Label22), Utf16(Text).c_str()); }
 
 void TMainWindow::ColourHeading(TSortKey Key, THeadingColour Colour)
 {
@@ -97,7 +112,7 @@ void TMainWindow::MarkHeading(TSortKey Key, const std::string& Mark)
 
 void TMainWindow::EnableButton(TCommandButton Button, bool Enabled)
 {
-    EnableWindow(Control(Button == TCommandButton::Write ? BitBtn2 : BitBtn3), Enabled);
+    EnableWindow(Control(ButtonIds.at(static_cast<std::size_t>(Button))), Enabled);
 }
 
 void TMainWindow::SetWaitCursor(TWaitPlace Place, bool Waiting)
@@ -109,13 +124,17 @@ void TMainWindow::SetWaitCursor(TWaitPlace Place, bool Waiting)
     if (WindowFromPoint(Point) == Over) SetCursor(LoadCursorW(nullptr, Waiting ? IDC_WAIT : IDC_ARROW));
 }
 
-int TMainWindow::KeyItem() const { return CheckedItem(RadioGroup1Item, KeyCount); }
+void TMainWindow::ShowKey(TSortKey Key) { CheckItem(RadioGroup1Item, KeyCount, static_cast<int>(Key)); }
 
-int TMainWindow::OrderItem() const { return CheckedItem(RadioGroup2Item, OrderCount); }
+void TMainWindow::ShowOrder(TSortOrder Order) { CheckItem(RadioGroup2Item, OrderCount, static_cast<int>(Order)); }
 
-void TMainWindow::SetKeyItem(int Item) { CheckItem(RadioGroup1Item, KeyCount, Item); }
-
-void TMainWindow::SetOrderItem(int Item) { CheckItem(RadioGroup2Item, OrderCount, Item); }
+// The push button with the focus, which takes Enter as its click.
+std::optional<TCommandButton> TMainWindow::FocusedButton() const
+{
+    const auto Found = std::find(ButtonIds.begin(), ButtonIds.end(), GetDlgCtrlID(GetFocus()));
+    if (Found == ButtonIds.end()) return std::nullopt;
+    return static_cast<TCommandButton>(Found - ButtonIds.begin());
+}
 
 std::string TMainWindow::SearchText() const
 {
@@ -127,7 +146,12 @@ std::string TMainWindow::SearchText() const
     return Utf8(Text);
 }
 
-void TMainWindow::ClearSearch() { SetWindowTextW(Control(Edit1), L""); }
+void TMainWindow::ClearSearch()
+{
+    SettingSearch = true;
+    SetWindowTextW(Control(Edit1), L"");
+    SettingSearch = false;
+}
 
 std::string TMainWindow::ThousandsSeparator() const
 {
@@ -139,6 +163,16 @@ std::string TMainWindow::ThousandsSeparator() const
 std::vector<std::string> TMainWindow::OpenFiles() { return ChooseFilesToOpen(Window); }
 
 TSaveChoice TMainWindow::SaveFile(const std::string& Caption) { return ChooseFileToSave(Window, Caption); }
+
+std::string TMainWindow::ChooseFolder() { return ::ChooseFolder(Window); }
+
+void TMainWindow::WatchProgress(TProgressWatch& Work) { WatchInWindow(Window, Fonts->Of(TDesignFont::Window), Work); }
+
+// Explorer on the folder; "explore" opens a folder and nothing else.
+void TMainWindow::OpenFolder(const std::string& Path)
+{
+    ShellExecuteW(Window, L"explore", Utf16(Path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
 
 void TMainWindow::ShowMessage(const std::string& Caption, const std::string& Text, TMessageIcon Icon)
 {

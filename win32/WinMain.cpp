@@ -3,7 +3,7 @@
 #include "Console.h"
 #include "Dialogs.h"
 #include "MainWindow.h"
-#include "Process.h"
+#include "platform/Process.h"
 
 #include <windows.h>
 #include <commctrl.h>

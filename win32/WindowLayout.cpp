@@ -19,8 +19,8 @@ constexpr int LineMargins = 8;
 // The width Text takes in Font, drawn in Control.
 int TextWidth(HWND Control, HFONT Font, std::wstring_view Text)
 {
-    const TWindowDc Context = WindowDc(Control);
-    const TSelection Selected = Select(Context.Get(), Font);
+    const TWindowDc Context(Control);
+    const TSelection Selected(Context.Get(), Font);
     SIZE Extent{};
     GetTextExtentPoint32W(Context.Get(), Text.data(), static_cast<int>(Text.size()), &Extent);
     return Extent.cx;
@@ -78,12 +78,16 @@ void TMainWindow::PlaceControls()
     const SIZE Size{Client.right, Client.bottom};
     // The headings follow the list sideways; those after the sort number's
     // move along as it widens.
-    const int Indent = Scaled(PositionIndent, Dpi);
+    const int Lead = Scaled(StatusLead, Dpi);
+    const int Indent = Scaled(PositionIndent, Dpi) + Lead;
     // All at once, each control painted once where it ends up.
     HDWP Places = BeginDeferWindowPos(static_cast<int>(DesignControls().size()));
     for (const TDesignControl& Design : DesignControls()) {
         RECT Place = PlaceOf(Design, Size, Dpi);
-        if (Design.Id == ListHeadings[0]) OffsetRect(&Place, -ListScroll, 0);
+        // The status heading at the list's edge, the sort number's after the
+        // status column, the others after the sort number as well.
+        if (Design.Id == Label1) OffsetRect(&Place, -ListScroll, 0);
+        else if (Design.Id == Label2) OffsetRect(&Place, Lead - ListScroll, 0);
         else if (IsListHeading(Design.Id)) OffsetRect(&Place, Indent - ListScroll, 0);
         if (Design.Id == Label17 || Design.Id == Label18) Place.right = Place.left + FittedWidth(Design.Id);
         if (Design.Id == SortMark) Place = MarkPlace(Indent);

@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 
 #include "Layout.h"
-#include "Utf16.h"
+#include "platform/Utf16.h"
 
 #include <commctrl.h>
 
@@ -13,14 +13,6 @@
 namespace {
 
 bool Pressed(int Key) { return GetKeyState(Key) < 0; }
-
-bool IsPushButton(HWND Control)
-{
-    wchar_t Class[16] = {};
-    GetClassNameW(Control, Class, 16);
-    const LONG_PTR Style = GetWindowLongPtrW(Control, GWL_STYLE) & BS_TYPEMASK;
-    return lstrcmpiW(Class, WC_BUTTONW) == 0 && (Style == BS_PUSHBUTTON || Style == BS_DEFPUSHBUTTON);
-}
 
 } // namespace
 
@@ -72,7 +64,7 @@ LRESULT TMainWindow::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
     case WM_DROPFILES: DropFiles(reinterpret_cast<HDROP>(WParam)); return 0;
     case WM_ACTIVATE:
         if (LOWORD(WParam) != WA_INACTIVE && !IsChild(Window, GetFocus()))
-            SetFocus(Control(RadioGroup1Item + std::max(KeyItem(), 0)));
+            SetFocus(Control(RadioGroup1Item + std::max(CheckedItem(RadioGroup1Item, KeyCount), 0)));
         return 0;
     case WM_CLOSE:
         if (WindowLogic.CloseQuery()) DestroyWindow(Window);
@@ -89,27 +81,28 @@ void TMainWindow::Command(int Id, int Code)
 {
     if (Id >= RadioGroup1Item && Id < RadioGroup1Item + KeyCount && Code == BN_CLICKED) {
         RepaintItems(RadioGroup1Item, KeyCount);
-        return WindowLogic.KeyChanged();
+        return WindowLogic.KeyChosen(static_cast<TSortKey>(Id - RadioGroup1Item));
     }
     if (Id >= RadioGroup2Item && Id < RadioGroup2Item + OrderCount && Code == BN_CLICKED) {
         RepaintItems(RadioGroup2Item, OrderCount);
-        return WindowLogic.KeyChanged();
+        return WindowLogic.OrderChosen(static_cast<TSortOrder>(Id - RadioGroup2Item));
     }
     if (const int Key = KeyOfHeading(Id); Key >= 0 && Code == STN_CLICKED)
         return WindowLogic.HeadingClick(static_cast<TSortKey>(Key));
+    if (Id == Label1 && Code == STN_CLICKED) return WindowLogic.StatusHeadingClick();
     switch (Id) {
     case BitBtn1:
     case CmdOpen: return WindowLogic.Read();
     case BitBtn2:
-    case CmdSave:
-        if (IsWindowEnabled(Control(BitBtn2))) WindowLogic.Write();
-        return;
-    case BitBtn3:
-        if (IsWindowEnabled(Control(BitBtn3))) WindowLogic.Sort();
-        return;
+    case CmdSave: return WindowLogic.Write();
+    case BitBtn3: return WindowLogic.Sort();
     case ExitBtn: return WindowLogic.Exit();
+    case BitBtn4:
+    case CmdCheck: return WindowLogic.Check();
+    case CmdOpenFolder: return WindowLogic.OpenFoundFolder();
+    case CmdClearCheck: return WindowLogic.ClearCheck();
     case Edit1:
-        if (Code == EN_CHANGE) WindowLogic.SearchChanged();
+        if (Code == EN_CHANGE && !SettingSearch) WindowLogic.SearchEdited(SearchText());
         return;
     case CmdFind:
         SetFocus(Control(Edit1));
@@ -142,9 +135,7 @@ bool TMainWindow::TakeKey(MSG& Message)
         return true;
     }
     if (Message.wParam == VK_RETURN) {
-        // A focused button takes Enter for itself; anywhere else it sorts.
-        if (HWND Focused = GetFocus(); IsPushButton(Focused)) SendMessageW(Focused, BM_CLICK, 0, 0);
-        else Command(BitBtn3, BN_CLICKED);
+        WindowLogic.Enter(FocusedButton());
         return true;
     }
     return false;
@@ -162,6 +153,8 @@ void TMainWindow::ContextMenu(LPARAM At)
     if (!Menu) return;
     AppendMenuW(Menu.Get(), MF_STRING, CmdCopy, L"コピー\tCtrl+C");
     AppendMenuW(Menu.Get(), MF_STRING, CmdSelectAll, L"すべて選択\tCtrl+A");
+    AppendMenuW(Menu.Get(), MF_STRING, CmdOpenFolder, L"ﾌｫﾙﾀﾞを開く");
+    AppendMenuW(Menu.Get(), MF_STRING, CmdClearCheck, L"所在確認を解除");
     const int Chosen = TrackPopupMenu(Menu.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, Point.x, Point.y, 0, Window, nullptr);
     if (Chosen) Command(Chosen, 0);
 }

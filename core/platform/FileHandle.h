@@ -31,7 +31,7 @@ public:
     TNative Native() const { return Handle; }
 
     // Closes a file that was written, where a write-back at close (a
-    // network file system, a quota) can still fail; throws EInOutError
+    // network file system, a quota) can still fail; throws ESystemError
     // naming Name.
     void Close(const std::string& Name);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileHandle.h"
+#include "platform/FileHandle.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string>
 
 // What the core asks of the operating system about files. Paths are UTF-8;
-// errors are EInOutError naming the path (or Name) given.
+// errors are ESystemError naming the path (or Name) given.
 
 enum class TFileKind { Regular, Folder, Other };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InOutError.h"
+#include "platform/SystemError.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +18,7 @@ public:
     virtual void File(const std::string& Path, std::size_t NameStart, std::uint64_t Size) = 0;
     // A folder whose listing (or a file whose size) could not be read; the
     // walk goes on.
-    virtual void Unreadable(const EInOutError& Error) = 0;
+    virtual void Unreadable(const ESystemError& Error) = 0;
     // Asked as each folder is entered and every few hundred entries in
     // one: false stops the walk at once.
     virtual bool Proceed(const std::string& Folder, std::uint64_t FilesSeen) = 0;
@@ -29,6 +29,6 @@ public:
 // reparse points on Windows) are never entered, so no loop can trap the
 // walk; a folder reached twice (a root given twice, or inside another) is
 // walked once. Files are never opened: names and sizes come from the
-// folder listings. Throws EInOutError naming a root that is missing or not
+// folder listings. Throws ESystemError naming a root that is missing or not
 // a folder, before anything is walked. False when Visitor stopped it.
 bool WalkFolders(const std::vector<std::string>& Roots, TFolderVisitor& Visitor);

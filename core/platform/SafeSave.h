@@ -1,12 +1,12 @@
 #pragma once
 
-#include "BlockWriter.h"
+#include "platform/FileHandle.h"
 
 #include <functional>
 #include <string>
 
-// Writes what a save holds; the writer is flushed by the caller.
-using TContentWriter = std::function<void(TBlockWriter& Writer)>;
+// Writes what a save holds to File, whole; its errors name Name.
+using TFileWriter = std::function<void(const TFileHandle& File, const std::string& Name)>;
 
 // Saves what Write writes to Path. A regular file (or a missing one) is
 // replaced only once the new content is completely written and on the
@@ -17,5 +17,6 @@ using TContentWriter = std::function<void(TBlockWriter& Writer)>;
 // only where the kernel would follow them. A path that names an open
 // descriptor (/dev/stdout, /dev/fd/N, /proc/PID/fd/N, or a link through
 // them), a pipe or a device is written directly; on Windows a device's
-// short name (NUL, dir\con.txt) is refused. Throws EInOutError.
-void SaveSafely(const std::string& Path, const TContentWriter& Write);
+// short name (NUL, dir\con.txt) is refused. Throws ESystemError, and
+// lets what Write throws pass.
+void WriteFileSafely(const std::string& Path, const TFileWriter& Write);

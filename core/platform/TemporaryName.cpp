@@ -1,4 +1,4 @@
-#include "TemporaryName.h"
+#include "platform/TemporaryName.h"
 
 #include <cstdint>
 #include <random>

@@ -8,6 +8,7 @@
 #include <new>
 #include <optional>
 #include <set>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,20 +24,31 @@ public:
         bool UnderWaitCursor;  // whether a wait cursor still showed
     };
 
-    TWindowLogic* Logic = nullptr;  // told when the search is emptied
+    TWindowLogic* Logic = nullptr;  // asked for the lines, told of edits
 
-    TListLines List;
+    // The list as the view would draw it, every line asked for.
+    struct TShownList {
+        std::vector<std::string> Lines;
+        std::ptrdiff_t Widest = -1;
+        std::size_t PositionWidth = 4;
+    } List;
+    TListShape Shown;
     std::vector<std::size_t> Selected;
     std::vector<std::string> ChosenPaths;
     std::optional<TLibraryFigures> Figures;
     std::string FindCount;
+    std::string CheckFigures;
+    std::deque<std::string> FolderAnswers;  // an empty answer is a cancel
+    bool CancelWork = false;                // Cancel is pressed as the progress shows
+    int Watched = 0;
+    std::vector<std::string> OpenedFolders;
     std::map<TSortKey, THeadingColour> HeadingColours;
     std::optional<std::pair<TSortKey, std::string>> Mark;
     std::map<TCommandButton, bool> Enabled{{TCommandButton::Write, true}, {TCommandButton::Sort, true}};
     std::set<TWaitPlace> Waiting;
     std::vector<TWaitPlace> WaitedAt;  // every place a wait cursor showed, in order
-    int Key = 2;    // Ref
-    int Order = 0;  // descending
+    std::optional<TSortKey> Key;
+    std::optional<TSortOrder> Order;
     std::string Search;
     std::deque<std::vector<std::string>> OpenAnswers;  // an empty answer is a cancel
     int OpenCount = 0;
@@ -51,14 +63,40 @@ public:
     void Type(const std::string& Text)
     {
         Search = Text;
-        Logic->SearchChanged();
+        Logic->SearchEdited(Text);
     }
 
-    void ShowList(const TListLines& Lines) override { List = Lines; }
+    void ShowList(const TListShape& Shape) override
+    {
+        Shown = Shape;
+        List = {Drawn(), Shape.Widest, Shape.PositionWidth};
+    }
+    // The lines the list would draw now, as a repaint asks for them.
+    std::vector<std::string> Drawn() const
+    {
+        std::vector<std::string> Lines;
+        for (std::size_t Row = 0; Row < Shown.Count; ++Row) Lines.push_back(Logic->ListLine(Row));
+        return Lines;
+    }
     std::vector<std::size_t> SelectedRows() const override { return Selected; }
     void ShowChosenPaths(const std::vector<std::string>& Paths) override { ChosenPaths = Paths; }
     void ShowFigures(const TLibraryFigures& Shown) override { Figures = Shown; }
     void ShowFindCount(const std::string& Text) override { FindCount = Text; }
+    void ShowCheckFigures(const std::string& Text) override { CheckFigures = Text; }
+    std::string ChooseFolder() override
+    {
+        if (FolderAnswers.empty()) return {};
+        std::string Answer = FolderAnswers.front();
+        FolderAnswers.pop_front();
+        return Answer;
+    }
+    void WatchProgress(TProgressWatch& Work) override
+    {
+        ++Watched;
+        if (CancelWork) Work.Cancel();
+        while (!Work.Done()) std::this_thread::yield();
+    }
+    void OpenFolder(const std::string& Path) override { OpenedFolders.push_back(Path); }
     void ColourHeading(TSortKey Heading, THeadingColour Colour) override { HeadingColours[Heading] = Colour; }
     void MarkHeading(TSortKey Heading, const std::string& Text) override { Mark = {Heading, Text}; }
     void EnableButton(TCommandButton Button, bool On) override { Enabled[Button] = On; }
@@ -71,12 +109,9 @@ public:
             Waiting.erase(Place);
         }
     }
-    int KeyItem() const override { return Key; }
-    int OrderItem() const override { return Order; }
-    void SetKeyItem(int Item) override { Key = Item; }
-    void SetOrderItem(int Item) override { Order = Item; }
-    std::string SearchText() const override { return Search; }
-    void ClearSearch() override { Type(""); }
+    void ShowKey(TSortKey Shown) override { Key = Shown; }
+    void ShowOrder(TSortOrder Shown) override { Order = Shown; }
+    void ClearSearch() override { Search.clear(); }
     std::string ThousandsSeparator() const override { return ","; }
     std::vector<std::string> OpenFiles() override
     {

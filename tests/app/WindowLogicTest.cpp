@@ -56,9 +56,8 @@ protected:
     // A user's choice in the radio groups, which they report.
     void Choose(int Key, int Direction)
     {
-        View.Key = Key;
-        View.Order = Direction;
-        Logic.KeyChanged();
+        Logic.KeyChosen(static_cast<TSortKey>(Key));
+        Logic.OrderChosen(static_cast<TSortOrder>(Direction));
     }
 
     std::string Order() const { return OrderOf(View); }
@@ -174,8 +173,8 @@ TEST_F(WindowLogicTest, ClickingAKeyHeadingChoosesItOrTurnsItRoundAndSorts)
         Window.FormCreate();
         if (Case.ReadFirst) Window.ReadFiles({First, Second});
         for (const TSortKey Key : Case.Clicks) Window.HeadingClick(Key);
-        EXPECT_EQ(Face.Key, Case.Key);
-        EXPECT_EQ(Face.Order, Case.Direction);
+        EXPECT_EQ(Face.Key, static_cast<TSortKey>(Case.Key));
+        EXPECT_EQ(Face.Order, static_cast<TSortOrder>(Case.Direction));
         EXPECT_EQ(OrderOf(Face), Case.Expected);
         for (const TSortKey Heading : {TSortKey::No, TSortKey::Byte, TSortKey::Ref})
             EXPECT_EQ(Face.HeadingColours.at(Heading), static_cast<int>(Heading) != Case.Key ? THeadingColour::Plain
@@ -185,26 +184,54 @@ TEST_F(WindowLogicTest, ClickingAKeyHeadingChoosesItOrTurnsItRoundAndSorts)
     }
 }
 
-TEST_F(WindowLogicTest, ARadioGroupWithoutAChoiceSortsAsTheFormStarted)
+// The logic keeps the key and direction the user chose and tells the
+// view; a new window starts at Ref, descending.
+TEST_F(WindowLogicTest, TheKeyAndDirectionAreTheLogicsAndStartAtRefDescending)
 {
+    EXPECT_EQ(View.Key, TSortKey::Ref);
+    EXPECT_EQ(View.Order, TSortOrder::Descending);
     ReadChosen({First, Second});
-    View.Key = 0;
-    View.Order = 1;
+    EXPECT_EQ(Order(), "BCA");
+    Choose(0, 1);
+    EXPECT_EQ(Order(), "BCA");  // a choice alone does not sort
     Logic.Sort();
     EXPECT_EQ(Order(), "ABC");
-    View.Key = -1;
-    View.Order = -1;
-    Logic.Sort();
-    EXPECT_EQ(Order(), "BCA");  // Ref, descending
+    Logic.HeadingClick(TSortKey::No);
+    EXPECT_EQ(View.Order, TSortOrder::Descending);
+    EXPECT_EQ(Order(), "CBA");
     EXPECT_TRUE(View.Messages.empty());
+}
+
+// Enter sorts, unless a push button has the focus: that button takes it as
+// its click. Without a library there is nothing to sort or write.
+TEST_F(WindowLogicTest, EnterSortsUnlessAButtonHasTheFocus)
+{
+    Logic.Enter(std::nullopt);
+    Logic.Enter(TCommandButton::Write);
+    EXPECT_TRUE(View.List.Lines.empty());
+    EXPECT_TRUE(View.SaveCaptions.empty());
+    Logic.Enter(TCommandButton::Read);
+    EXPECT_EQ(View.OpenCount, 1);
+
+    ReadChosen({First, Second});
+    Choose(0, 1);
+    Logic.Enter(std::nullopt);
+    EXPECT_EQ(Order(), "ABC");
+    Choose(0, 0);
+    Logic.Enter(TCommandButton::Sort);
+    EXPECT_EQ(Order(), "CBA");
+    Logic.Enter(TCommandButton::Write);
+    EXPECT_EQ(View.SaveCaptions.size(), 1u);
+    EXPECT_FALSE(View.Closed);
+    Logic.Enter(TCommandButton::Exit);
+    EXPECT_TRUE(View.Closed);
 }
 
 TEST_F(WindowLogicTest, WriteSavesTheListedOrderAndACancelWritesNothing)
 {
     ReadChosen({First, Second});
     EXPECT_EQ(Saved(), Crlf({B, C, A}));
-    View.Key = 0;
-    View.Order = 1;
+    Choose(0, 1);
     Logic.Sort();
     EXPECT_EQ(Saved(), Crlf({A, B, C}));
     Logic.Write();
@@ -360,7 +387,7 @@ TEST_F(WindowLogicTest, FilesWithoutEntriesAreNamedAndKeepTheLibraryShown)
 {
     ReadChosen({First, Second});
     View.Type("d");
-    const TListLines Shown = View.List;
+    const std::vector<std::string> Shown = View.List.Lines;
     const std::string None = Dir.Write("none.txt", Crlf({ListingHeading, "", "free text"}));
     const std::string Index = Dir.Write("索引.html", "<html><body>Library</body></html>\n");
     ReadChosen({None, Index});
@@ -370,7 +397,7 @@ TEST_F(WindowLogicTest, FilesWithoutEntriesAreNamedAndKeepTheLibraryShown)
     EXPECT_EQ(View.Messages[0].Icon, TMessageIcon::None);
     EXPECT_FALSE(View.Messages[0].UnderWaitCursor);
     EXPECT_TRUE(View.Waiting.empty());
-    EXPECT_EQ(View.List.Lines, Shown.Lines);
+    EXPECT_EQ(View.Drawn(), Shown);
     EXPECT_EQ(FiguresOf(View), (std::vector<std::string>{"2", "4,020", "42", "2,010", "21"}));
     EXPECT_EQ(View.FindCount, "2 / 3 件");
     EXPECT_TRUE(View.Enabled.at(TCommandButton::Write));
@@ -506,7 +533,7 @@ TEST_F(WindowLogicTest, SortAndHeadingClicksKeepTheSearch)
 {
     ReadChosen({First, Second});
     View.Type("d");
-    View.Key = 0;
+    Choose(0, 0);
     Logic.Sort();
     EXPECT_EQ(Order(), "CB");
     Logic.HeadingClick(TSortKey::No);  // No again: ascending

@@ -1,6 +1,6 @@
 #include "CsvOutput.h"
 #include "EntryLine.h"
-#include "Files.h"
+#include "platform/Files.h"
 #include "LibraryOf.h"
 #include "Library.h"
 #include "TempDir.h"

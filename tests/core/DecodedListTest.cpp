@@ -1,6 +1,6 @@
 #include "DecodedList.h"
 #include "EntryLine.h"
-#include "Files.h"
+#include "platform/Files.h"
 #include "LibraryOf.h"
 #include "TempDir.h"
 

@@ -13,32 +13,22 @@
 
 namespace {
 
-class TCollected : public TListView {
-public:
-    std::vector<std::string> Lines{"left over from before"};
-    void Clear() override { Lines.clear(); }
-    void Append(std::string_view Line) override { Lines.emplace_back(Line); }
-};
-
-TEST(List, NumbersTheEntriesInListOrderAndSumsThem)
+TEST(Listing, NumbersTheEntriesAndSumsThem)
 {
     auto Library = LibraryOf({EntryLine(1, "A", 100, 5), EntryLine(2, "B", 200, -9), EntryLine(3, "C", 301, 1)});
-    std::swap(Library->LibList[0], Library->LibList[2]);
-    TCollected View;
-    const TTotals Totals = List(Library->LibList, View);
-    EXPECT_EQ(View.Lines, (std::vector<std::string>{"   1 " + EntryLine(3, "C", 301, 1), "   2 " + EntryLine(2, "B", 200, -9),
-                                                    "   3 " + EntryLine(1, "A", 100, 5)}));
+    EXPECT_EQ(ListingLine(1, 4, *Library->LibList[2]), "   1 " + EntryLine(3, "C", 301, 1));
+    const TTotals Totals = TotalsOf(Library->LibList);
     EXPECT_EQ(Totals.TotalByte, 601);
     EXPECT_EQ(Totals.TotalRef, -3);
+    EXPECT_EQ(TotalsOf({}).TotalByte, 0);
 }
 
 // A full library's positions all take five places, so that every line's
 // columns stand in the same place; below that, four.
-TEST(List, WidensEveryPositionToTheLastOnesDigitsAndListsNothingForAnEmptyLibrary)
+TEST(Listing, WidensEveryPositionToTheLastOnesDigits)
 {
     TLibRecord Record;
     Record.Line.Assign("entry");
-    TCollected View;
     const struct {
         std::size_t Count;
         std::size_t Row;
@@ -48,17 +38,11 @@ TEST(List, WidensEveryPositionToTheLastOnesDigitsAndListsNothingForAnEmptyLibrar
         {10000, 0, "    1 entry"},   {10000, 8, "    9 entry"},   {10000, 998, "  999 entry"},
         {10000, 999, " 1000 entry"}, {10000, 9999, "10000 entry"},
     };
-    for (const auto& Case : Cases) {
-        List(TLibList(Case.Count, &Record), View);
-        ASSERT_EQ(View.Lines.size(), Case.Count);
-        EXPECT_EQ(View.Lines[Case.Row], Case.Expected) << Case.Count << " lines, row " << Case.Row;
-    }
+    for (const auto& Case : Cases)
+        EXPECT_EQ(ListingLine(Case.Row + 1, PositionWidth(Case.Count), Record), Case.Expected)
+            << Case.Count << " lines, row " << Case.Row;
     for (const auto& [Count, Width] : {std::pair<std::size_t, std::size_t>{0, 4}, {1, 4}, {9999, 4}, {10000, 5}, {100000, 6}})
         EXPECT_EQ(PositionWidth(Count), Width) << Count;
-
-    const TTotals Totals = List({}, View);
-    EXPECT_TRUE(View.Lines.empty());
-    EXPECT_EQ(Totals.TotalByte, 0);
 }
 
 TEST(FormatNumber, GroupsThousandsWithTheGivenSeparator)

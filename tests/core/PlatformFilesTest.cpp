@@ -2,7 +2,7 @@
 // Linux and on Windows.
 
 #include "EntryLine.h"
-#include "Files.h"
+#include "platform/Files.h"
 #include "InOutError.h"
 #include "LibraryOf.h"
 #include "LineReader.h"

@@ -1,6 +1,6 @@
-#include "Files.h"
+#include "platform/Files.h"
 #include "InOutError.h"
-#include "SafeSave.h"
+#include "Save.h"
 #include "TempDir.h"
 #include "Utf8.h"
 

@@ -16,14 +16,6 @@
 #include <utility>
 #include <vector>
 
-// A list view that keeps its lines.
-class TLinesView : public TListView {
-public:
-    std::vector<std::string> Lines;
-    void Clear() override { Lines.clear(); }
-    void Append(std::string_view Line) override { Lines.emplace_back(Line); }
-};
-
 inline std::vector<std::string> StoredLines(const TLibList& LibList)
 {
     std::vector<std::string> Lines;

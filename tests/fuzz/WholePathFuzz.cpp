@@ -40,17 +40,12 @@ std::pair<std::vector<std::string>, bool> EntriesOf(std::string_view Text)
 
 void CheckListing(const TLibList& LibList)
 {
-    TLinesView View;
-    View.Lines.emplace_back("left from before");
-    const TTotals Totals = List(LibList, View);
-    FUZZ_REQUIRE(View.Lines.size() == LibList.size());
+    const std::size_t Width = PositionWidth(LibList.size());
     for (std::size_t i = 0; i < LibList.size(); ++i) {
         char Position[16];
-        std::snprintf(Position, sizeof Position, "%*zu ", static_cast<int>(PositionWidth(LibList.size())), i + 1);
-        FUZZ_REQUIRE(View.Lines[i] == Position + std::string(LibList[i]->Line.View()));
+        std::snprintf(Position, sizeof Position, "%*zu ", static_cast<int>(Width), i + 1);
+        FUZZ_REQUIRE(ListingLine(i + 1, Width, *LibList[i]) == Position + std::string(LibList[i]->Line.View()));
     }
-    const TTotals Again = TotalsOf(LibList);
-    FUZZ_REQUIRE(Totals.TotalByte == Again.TotalByte && Totals.TotalRef == Again.TotalRef);
 }
 
 void CheckFigures(const TLibList& LibList)

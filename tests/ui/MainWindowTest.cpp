@@ -1,6 +1,6 @@
 #include "ApplicationIdentity.h"
-#include "CommandLine.h"
 #include "Dialogs.h"
+#include "QtOptions.h"
 #include "Version.h"
 #include "WindowFixture.h"
 #include "controls/TLabel.h"
@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QUrl>
+#include <filesystem>
 
 #include <sys/stat.h>
 
@@ -32,6 +33,7 @@ private slots:
                                 << FontPixels;
         };
         // The headings end where the list begins: its frame stays whole.
+        Row("Label1", "TLabel", "TForm1", {0, 8, 32, 16}, "所在", true, false);
         Row("Label2", "QLabel", "TForm1", {0, 8, 48, 16}, "SortNo");
         Row("Label3", "TLabel", "TForm1", {56, 8, 16, 16}, "No");
         Row("Label4", "TLabel", "TForm1", {112, 8, 16, 16}, "ID");
@@ -52,6 +54,7 @@ private slots:
         Row("GroupBox1", "QGroupBox", "TForm1", {249, 255, 81, 138}, "ﾌｧｲﾙ");
         Row("BitBtn1", "TBitBtn", "GroupBox1", {8, 32, 65, 25}, "読込み");
         Row("BitBtn2", "TBitBtn", "GroupBox1", {8, 88, 65, 25}, "書込み", false);
+        Row("BitBtn4", "TBitBtn", "GroupBox1", {8, 61, 65, 22}, "所在確認", false);
         Row("GroupBox3", "QGroupBox", "TForm1", {337, 255, 376, 138}, "ﾗｲﾌﾞﾗﾘ情報");
         Row("Label11", "QLabel", "GroupBox3", {9, 32, 48, 18}, "ﾃﾞｰﾀ数");
         Row("Label14", "QLabel", "GroupBox3", {9, 64, 64, 18}, "Byte平均");
@@ -63,6 +66,7 @@ private slots:
         Row("Label17", "QLabel", "GroupBox3", {248, 32, 8, 18}, "");
         Row("Label13", "QLabel", "GroupBox3", {176, 64, 56, 18}, "Ref合計");
         Row("Label18", "QLabel", "GroupBox3", {248, 64, 8, 18}, "");
+        Row("Label22", "QLabel", "GroupBox3", {9, 115, 364, 18}, "");
         Row("ExitBtn", "TBitBtn", "TForm1", {718, 351, 67, 34}, "終了", true, true, 12);
         Row("BitBtn3", "TBitBtn", "TForm1", {720, 288, 65, 33}, "ソート", false, true, 12);
         Row("ListBox2", "TListBox", "TForm1", {184, 128, 193, 65}, "", true, false, 12);
@@ -138,8 +142,8 @@ private slots:
     void tabOrderFollowsTheForm()
     {
         ReadChosen({First, Second});  // Write and Sort enabled
-        const QStringList Expected = {"Edit1",   "ListBox1", "RadioGroup1", "RadioGroup2",
-                                      "BitBtn1", "BitBtn2",  "BitBtn3",     "ExitBtn"};
+        const QStringList Expected = {"Edit1",   "ListBox1", "RadioGroup1", "RadioGroup2", "BitBtn1",
+                                      "BitBtn4", "BitBtn2",  "BitBtn3",     "ExitBtn"};
         // A radio button stands for its group.
         const auto Focused = [] {
             QWidget* Widget = QApplication::focusWidget();
@@ -172,11 +176,44 @@ private slots:
         QTest::keyClick(Find, Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), List);
         QCOMPARE(List->currentRow(), 0);
-        QCOMPARE(List->selectedItems(), QList<QListWidgetItem*>{List->item(0)});
+        QCOMPARE(List->selectionModel()->selectedRows(), QModelIndexList{List->model()->index(0, 0)});
         QCOMPARE(Order(), QStringLiteral("BC"));
         // Down goes on down the list from there.
         QTest::keyClick(List, Qt::Key_Down);
         QCOMPARE(List->currentRow(), 1);
+    }
+
+    // Ctrl+K checks against a folder: a mark before each line under the
+    // status heading, the other headings moved along by its four cells,
+    // the counts under the figures and where each file was found as the
+    // line's tooltip, until the check is cleared from the list's menu.
+    void checkMarksTheLinesUntilCleared()
+    {
+        const std::string Lib = Dir->Path("lib");
+        std::filesystem::create_directory(FromUtf8(Lib));
+        Dir->Write("lib/a.lzh", std::string(20, 'x'));
+        Dir->Write("lib/C.LZH", "x");
+        ReadChosen({First, Second});
+        Dialogs->FolderAnswers << Lib;
+        QTest::keyClick(Form.get(), Qt::Key_K, Qt::ControlModifier);
+        const QStringList Lines = Listed();
+        QCOMPARE(Lines.size(), 3);
+        QCOMPARE(Lines[0].left(8), QStringLiteral("○     1 "));
+        QCOMPARE(Lines[1].left(1) + Lines[2].left(1), QStringLiteral("△×"));
+        QVERIFY(Control<QLabel>("Label1")->isVisible());
+        QCOMPARE(Control<QLabel>("Label2")->x(), 32);
+        QCOMPARE(Control<QLabel>("Label3")->x(), 56 + 32);
+        QCOMPARE(Control<QLabel>("Label22")->text(), QStringLiteral("○1 △1 ×1 ？0 未登録0"));
+        auto* List = Control<TListBox>("ListBox1");
+        QCOMPARE(List->model()->index(0, 0).data(Qt::ToolTipRole).toString(), Q(Lib + "/a.lzh"));
+        QCOMPARE(List->model()->index(2, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("ﾌｧｲﾙが見つかりません"));
+        for (QAction* Action : List->actions())
+            if (Action->text() == QStringLiteral("所在確認を解除")) Action->trigger();
+        QVERIFY(!Control<QLabel>("Label1")->isVisible());
+        QCOMPARE(Control<QLabel>("Label2")->x(), 0);
+        QCOMPARE(Listed()[0].left(5), QStringLiteral("   1 "));
+        QCOMPARE(Control<QLabel>("Label22")->text(), QString());
+        QVERIFY(Dialogs->Messages.isEmpty());
     }
 
     void readListsTwoFilesAndShowsTheFigures()
@@ -281,7 +318,7 @@ private slots:
         const std::string Long = EntryLine(9, "LONG", 1, 1, "L.TXT", std::string(60, 'x'));
         ReadChosen({Q(Dir->Write("long.txt", Crlf({Long})))});
         auto* List = Control<TListBox>("ListBox1");
-        QCOMPARE(List->item(0)->text(), "   1 " + Q(Long).left(100));
+        QCOMPARE(List->Line(0), "   1 " + Q(Long).left(100));
         QCOMPARE(List->textElideMode(), Qt::ElideNone);
         QVERIFY(List->LineWidth() > List->viewport()->width());
         QTRY_VERIFY(List->horizontalScrollBar()->maximum() > 0);
@@ -307,13 +344,13 @@ private slots:
         List->horizontalScrollBar()->setValue(List->horizontalScrollBar()->maximum());
         List->setFocus();
         List->setCurrentRow(30);
-        QVERIFY(List->item(30)->isSelected());
+        QVERIFY(List->selectionModel()->isRowSelected(30));
 
         QTest::keyClick(List, Qt::Key_Return);  // sorts, the focus staying on the list
         QCOMPARE(List->verticalScrollBar()->value(), 0);
         QCOMPARE(List->horizontalScrollBar()->value(), 0);
         QCOMPARE(List->indexAt(QPoint(1, 1)).row(), 0);
-        QVERIFY(List->selectedItems().isEmpty());
+        QVERIFY(!List->selectionModel()->hasSelection());
         QCOMPARE(List->currentRow(), -1);
     }
 
@@ -442,7 +479,7 @@ private slots:
         QFETCH(QByteArray, BadOption);
         std::vector<const char*> Argv = {"quenteb"};
         for (const QByteArray& Argument : Arguments) Argv.push_back(Argument.constData());
-        const TCommandLine CommandLine = ParseCommandLine(static_cast<int>(Argv.size()), Argv.data());
+        const TCommandLine CommandLine = ParseCommandLine(static_cast<int>(Argv.size()), Argv.data(), QtOptions);
         std::vector<std::string> Expected;
         for (const QByteArray& File : Files) Expected.push_back(File.toStdString());
         QCOMPARE(CommandLine.Files, Expected);
@@ -467,7 +504,7 @@ private slots:
         const std::string Path = Dir->Write(ShiftJisName, Crlf({C}));
         if (Way == "command line") {
             const char* Argv[] = {"quenteb", Path.c_str()};
-            Form->ReadFiles(ParseCommandLine(2, Argv).Files);
+            Form->ReadFiles(ParseCommandLine(2, Argv, QtOptions).Files);
         } else if (Way == "drop") {
             QMimeData Data;
             Data.setData("text/uri-list", "file://" + QByteArray::fromStdString(Path).toPercentEncoding("/") + "\r\n");
@@ -484,7 +521,7 @@ private slots:
         }
         QCOMPARE(Order(), QStringLiteral("C"));
         QVERIFY(Dialogs->Messages.isEmpty());
-        QCOMPARE(Control<TListBox>("ListBox2")->item(0)->text(), Q(Dir->Path("")) + ShiftJisNameShown);
+        QCOMPARE(Control<TListBox>("ListBox2")->Line(0), Q(Dir->Path("")) + ShiftJisNameShown);
     }
 
     void aTypedNameThatNamesNoFileIsRefusedByTheDialog()

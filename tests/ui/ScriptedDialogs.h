@@ -22,6 +22,7 @@ public:
     QStringList SaveCaptions;  // the caption of each save dialog shown
     QList<TMessage> Messages;
     int OpenCount = 0;
+    QList<std::string> FolderAnswers;  // an empty answer is a cancel
 
     std::vector<std::string> OpenFiles(QWidget*) override
     {
@@ -33,6 +34,7 @@ public:
         SaveCaptions << Caption;
         return {};
     }
+    std::string ChooseFolder(QWidget*) override { return FolderAnswers.isEmpty() ? std::string() : FolderAnswers.takeFirst(); }
     void ShowMessage(QWidget*, const QString& Caption, const QString& Text, TMessageIcon Icon) override
     {
         Messages.append({Caption, Text, Icon});

@@ -69,7 +69,7 @@ protected:
     {
         QStringList Lines;
         auto* List = Control<TListBox>("ListBox1");
-        for (int i = 0; i < List->count(); ++i) Lines << List->item(i)->text();
+        for (int i = 0; i < List->count(); ++i) Lines << List->Line(i);
         return Lines;
     }
 

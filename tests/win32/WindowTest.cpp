@@ -213,7 +213,7 @@ TEST_F(WindowTest, ErrorReportNamesTheFileOnItsSecondLine)
 
 // The window's tooltips, found as the tooltip window it owns: one for each
 // button and the search field, each naming its key, and one for each key
-// heading, as the form has them.
+// heading and the status heading, as the form has them.
 TEST_F(WindowTest, ButtonsTheSearchFieldAndTheKeyHeadingsHaveTooltips)
 {
     TWindowDriver Window(Wide(QUENTEB_WINDOW), {});
@@ -223,7 +223,7 @@ TEST_F(WindowTest, ButtonsTheSearchFieldAndTheKeyHeadingsHaveTooltips)
         if (GetWindow(Candidate, GW_OWNER) == Window.Window()) Tooltip = Candidate;
     ASSERT_NE(Tooltip, nullptr);
     // The texts are the form's (FormDesign.inc); another process cannot read them back.
-    EXPECT_EQ(SendMessageW(Tooltip, TTM_GETTOOLCOUNT, 0, 0), 5 + KeyCount);
+    EXPECT_EQ(SendMessageW(Tooltip, TTM_GETTOOLCOUNT, 0, 0), 6 + KeyCount + 1);
 }
 
 // Answered on standard output without a window, as on Linux.

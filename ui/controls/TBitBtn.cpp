@@ -2,8 +2,6 @@
 
 #include "PngIcon.h"
 
-#include <QApplication>
-#include <QShortcut>
 #include <QStyle>
 
 namespace {
@@ -31,19 +29,5 @@ void TBitBtn::setKind(TBitBtnKind Kind)
         setIcon(StockGlyph(QStringLiteral("cancel")));
     } else if (Kind == bkYes) {
         setIcon(StockGlyph(QStringLiteral("yes")));
-        for (const int Key : {Qt::Key_Return, Qt::Key_Enter}) {
-            auto* Enter = new QShortcut(QKeySequence(Key), window());
-            connect(Enter, &QShortcut::activated, this, &TBitBtn::EnterPressed);
-        }
     }
-}
-
-void TBitBtn::EnterPressed()
-{
-    // A focused push button takes Enter for itself, as buttons do in dialogs.
-    if (auto* Focused = qobject_cast<QPushButton*>(QApplication::focusWidget()); Focused && Focused != this) {
-        if (Focused->isEnabled()) Focused->click();
-        return;
-    }
-    if (isEnabled() && isVisible()) click();
 }

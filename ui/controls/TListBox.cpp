@@ -1,8 +1,45 @@
 #include "TListBox.h"
 
+#include <QAbstractListModel>
 #include <QAction>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+
+#include <utility>
+
+// The lines as a model: a count and a source asked for each line shown.
+class TListLines : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void Reset(int NewCount, TListBox::TLineSource NewSource)
+    {
+        beginResetModel();
+        Count = NewCount;
+        Source = std::move(NewSource);
+        endResetModel();
+    }
+
+    void SetToolTips(TListBox::TLineSource Tips) { ToolTips = std::move(Tips); }
+
+    int rowCount(const QModelIndex& Parent = {}) const override { return Parent.isValid() ? 0 : Count; }
+
+    QVariant data(const QModelIndex& Index, int Role) const override
+    {
+        if (!Index.isValid() || Index.row() >= Count) return {};
+        if (Role == Qt::DisplayRole || Role == Qt::EditRole) return Source(Index.row());
+        if (Role == Qt::ToolTipRole && ToolTips) {
+            const QString Tip = ToolTips(Index.row());
+            if (!Tip.isEmpty()) return Tip;
+        }
+        return {};
+    }
+
+private:
+    int Count = 0;
+    TListBox::TLineSource Source;
+    TListBox::TLineSource ToolTips;
+};
 
 namespace {
 
@@ -23,8 +60,10 @@ private:
 
 } // namespace
 
-TListBox::TListBox(QWidget* Parent) : QListWidget(Parent)
+TListBox::TListBox(QWidget* Parent) : QListView(Parent), Lines(new TListLines(this))
 {
+    setModel(Lines);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setTextElideMode(Qt::ElideNone);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -56,21 +95,41 @@ void TListBox::setIntegralHeight(bool On)
     FitHeight();
 }
 
-void TListBox::SetLines(const QStringList& Lines, const QString& Widest)
+void TListBox::SetLines(int Count, TLineSource Line, const QString& Widest)
 {
     // Text margins of the item view on both sides.
     Width = fontMetrics().horizontalAdvance(Widest) + 8;
-    clear();
-    addItems(Lines);
+    Lines->Reset(Count, std::move(Line));
     scrollToTop();
     horizontalScrollBar()->setValue(0);
+}
+
+void TListBox::SetLines(const QStringList& Given)
+{
+    QString Widest;
+    for (const QString& Line : Given)
+        if (fontMetrics().horizontalAdvance(Line) > fontMetrics().horizontalAdvance(Widest)) Widest = Line;
+    SetLines(static_cast<int>(Given.size()), [Given](int Row) { return Given.at(Row); }, Widest);
+}
+
+void TListBox::SetToolTips(TLineSource Tip) { Lines->SetToolTips(std::move(Tip)); }
+
+int TListBox::count() const { return Lines->rowCount(); }
+
+QString TListBox::Line(int Row) const { return Lines->index(Row).data().toString(); }
+
+int TListBox::currentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+
+void TListBox::setCurrentRow(int Row)
+{
+    selectionModel()->setCurrentIndex(Lines->index(Row), QItemSelectionModel::ClearAndSelect);
 }
 
 // A scroll area gets this when its viewport changes size too, as it does
 // when a scroll bar shows or hides.
 void TListBox::resizeEvent(QResizeEvent* Event)
 {
-    QListWidget::resizeEvent(Event);
+    QListView::resizeEvent(Event);
     FitHeight();
 }
 

@@ -6,7 +6,7 @@
 
 // A framed group of radio buttons in Columns columns, filled one column
 // after another: the selected item is ItemIndex (-1 for none), and a
-// user's choice emits Click. Tab comes into the group on its selected item.
+// user's choice emits Click with the item chosen. Tab comes into the group on its selected item.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(QStringList Items READ Items WRITE setItems)
@@ -26,7 +26,7 @@ public:
     void setColumns(int Count);
 
 signals:
-    void Click();
+    void Click(int Item);
 
 private:
     void PlaceItems();

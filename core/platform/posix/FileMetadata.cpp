@@ -1,6 +1,6 @@
-#include "FileMetadata.h"
+#include "platform/posix/FileMetadata.h"
 
-#include "InOutError.h"
+#include "platform/SystemError.h"
 
 #include <cerrno>
 #include <string_view>
@@ -58,5 +58,5 @@ void CopyMetadata(const std::string& OldPath, const struct stat& Old, int NewFd,
 {
     CopyAttributes(OldPath, NewFd);
     // After fchown, which clears set-ID bits.
-    if (::fchmod(NewFd, Old.st_mode & 07777) != 0) throw EInOutError::FromSystem(errno, ErrorName);
+    if (::fchmod(NewFd, Old.st_mode & 07777) != 0) throw ESystemError::FromSystem(errno, ErrorName);
 }

@@ -10,6 +10,6 @@ bool KeepOwner(const struct stat& Old, int NewFd);
 
 // Gives a new file that kept the old one's owner and group the rest of what
 // it can: the extended attributes (a POSIX ACL among them) and the mode,
-// set-ID bits included. Throws EInOutError naming ErrorName when the mode
+// set-ID bits included. Throws ESystemError naming ErrorName when the mode
 // cannot be set.
 void CopyMetadata(const std::string& OldPath, const struct stat& Old, int NewFd, const std::string& ErrorName);

@@ -1,6 +1,6 @@
-#include "Files.h"
+#include "platform/Files.h"
 
-#include "InOutError.h"
+#include "platform/SystemError.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -26,7 +26,7 @@ void TFileHandle::Close(const std::string& Name)
     const TNative Closing = Handle;
     const bool Closes = Owned && Closing != Invalid;
     Handle = Invalid;
-    if (Closes && ::close(static_cast<int>(Closing)) != 0) throw EInOutError::FromSystem(errno, Name);
+    if (Closes && ::close(static_cast<int>(Closing)) != 0) throw ESystemError::FromSystem(errno, Name);
 }
 
 void TFileHandle::Release() noexcept
@@ -38,21 +38,21 @@ void TFileHandle::Release() noexcept
 TFileHandle OpenForReading(const std::string& Path, bool NonBlocking)
 {
     const int Opened = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | (NonBlocking ? O_NONBLOCK : 0));
-    if (Opened < 0) throw EInOutError::FromSystem(errno, Path);
+    if (Opened < 0) throw ESystemError::FromSystem(errno, Path);
     return {Opened, true};
 }
 
 TFileHandle CreateForWriting(const std::string& Path)
 {
     const int Opened = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (Opened < 0) throw EInOutError::FromSystem(errno, Path);
+    if (Opened < 0) throw ESystemError::FromSystem(errno, Path);
     return {Opened, true};
 }
 
 TFileKind KindOf(const TFileHandle& File, const std::string& Name)
 {
     struct stat Info;
-    if (::fstat(Fd(File), &Info) != 0) throw EInOutError::FromSystem(errno, Name);
+    if (::fstat(Fd(File), &Info) != 0) throw ESystemError::FromSystem(errno, Name);
     return S_ISREG(Info.st_mode) ? TFileKind::Regular : S_ISDIR(Info.st_mode) ? TFileKind::Folder : TFileKind::Other;
 }
 
@@ -61,7 +61,7 @@ bool IsTerminal(const TFileHandle& File) { return ::isatty(Fd(File)) == 1; }
 TFileHandle StandardInput(const std::string& Name)
 {
     // A closed standard input must not be mistaken for an empty one.
-    if (::fcntl(STDIN_FILENO, F_GETFD) < 0) throw EInOutError::FromSystem(errno, Name);
+    if (::fcntl(STDIN_FILENO, F_GETFD) < 0) throw ESystemError::FromSystem(errno, Name);
     return {STDIN_FILENO, false};
 }
 
@@ -72,7 +72,7 @@ std::size_t ReadSome(const TFileHandle& File, char* Buffer, std::size_t Size, co
     for (;;) {
         const ssize_t Got = ::read(Fd(File), Buffer, Size);
         if (Got >= 0) return static_cast<std::size_t>(Got);
-        if (errno != EINTR) throw EInOutError::FromSystem(errno, Name);
+        if (errno != EINTR) throw ESystemError::FromSystem(errno, Name);
     }
 }
 
@@ -81,12 +81,12 @@ std::optional<std::uint64_t> ReadPosition(const TFileHandle& File, const std::st
     const off_t Position = ::lseek(Fd(File), 0, SEEK_CUR);
     if (Position >= 0) return static_cast<std::uint64_t>(Position);
     if (errno == ESPIPE) return std::nullopt;
-    throw EInOutError::FromSystem(errno, Name);
+    throw ESystemError::FromSystem(errno, Name);
 }
 
 void SeekTo(const TFileHandle& File, std::uint64_t Position, const std::string& Name)
 {
-    if (::lseek(Fd(File), static_cast<off_t>(Position), SEEK_SET) < 0) throw EInOutError::FromSystem(errno, Name);
+    if (::lseek(Fd(File), static_cast<off_t>(Position), SEEK_SET) < 0) throw ESystemError::FromSystem(errno, Name);
 }
 
 std::uint64_t RegularFileSize(const std::string& Path)
@@ -106,7 +106,7 @@ TFileHandle AnonymousTemporaryFile()
 {
     std::string Pattern = TemporaryFolder() + "/quenteb-XXXXXX";
     const int Opened = ::mkostemp(Pattern.data(), O_CLOEXEC);
-    if (Opened < 0) throw EInOutError::FromSystem(errno, TemporaryFolder());
+    if (Opened < 0) throw ESystemError::FromSystem(errno, TemporaryFolder());
     ::unlink(Pattern.c_str());
     return {Opened, true};
 }
@@ -121,9 +121,9 @@ void WritePieces(const TFileHandle& File, TPiece* Pieces, std::size_t Count, con
         const ssize_t Done = ::writev(Fd(File), reinterpret_cast<const iovec*>(Next), static_cast<int>(Left));
         if (Done < 0) {
             if (errno == EINTR) continue;
-            throw EInOutError::FromSystem(errno, Name);
+            throw ESystemError::FromSystem(errno, Name);
         }
-        if (Done == 0) throw EInOutError::FromSystem(EIO, Name);
+        if (Done == 0) throw ESystemError::FromSystem(EIO, Name);
         // A short write: skip what went out and write the rest.
         auto Written = static_cast<std::size_t>(Done);
         while (Left > 0 && Written >= Next->Size) {

@@ -1,4 +1,6 @@
-#include "FolderWalk.h"
+#include "platform/FolderWalk.h"
+
+#include "platform/ScopedHandle.h"
 
 #include <cerrno>
 #include <cstring>
@@ -16,19 +18,18 @@ using TFolderId = std::pair<dev_t, ino_t>;
 constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 constexpr std::uint64_t EntriesBetweenAsks = 256;
 
+constexpr int NoDescriptor() { return -1; }
+using TDescriptor = TScopedHandle<int, ::close, NoDescriptor>;
+
 // One open folder of the walk's path, read a name at a time.
 struct TOpenFolder {
-    DIR* Listing;
+    TScopedHandle<DIR*, ::closedir> Listing;
     std::size_t PathLength;  // of the walk's path while inside it
 };
 
 class TWalk {
 public:
     TWalk(TFolderVisitor& Visitor) : Visitor(Visitor) {}
-    ~TWalk()
-    {
-        for (const TOpenFolder& Folder : Open) ::closedir(Folder.Listing);
-    }
     TWalk(const TWalk&) = delete;
     TWalk& operator=(const TWalk&) = delete;
 
@@ -54,24 +55,21 @@ private:
     // Takes over Fd; false when the folder was walked before.
     bool Enter(int Fd)
     {
+        TDescriptor Owned(Fd);
         struct stat Info;
-        if (::fstat(Fd, &Info) != 0 || !Walked.insert({Info.st_dev, Info.st_ino}).second) {
-            ::close(Fd);
-            return false;
-        }
-        DIR* Listing = ::fdopendir(Fd);
+        if (::fstat(Fd, &Info) != 0 || !Walked.insert({Info.st_dev, Info.st_ino}).second) return false;
+        TScopedHandle<DIR*, ::closedir> Listing(::fdopendir(Fd));
         if (!Listing) {
-            Visitor.Unreadable(EInOutError::FromSystem(errno, Path));
-            ::close(Fd);
+            Visitor.Unreadable(ESystemError::FromSystem(errno, Path));
             return false;
         }
-        Open.push_back({Listing, Path.size()});
+        Owned.Release();  // the listing closes it
+        Open.push_back({std::move(Listing), Path.size()});
         return true;
     }
 
     void Leave()
     {
-        ::closedir(Open.back().Listing);
         Open.pop_back();
         if (!Open.empty()) Path.resize(Open.back().PathLength);
     }
@@ -85,9 +83,9 @@ private:
             if (!Visitor.Proceed(Path.substr(0, Folder.PathLength), FilesSeen)) return false;
         }
         errno = 0;
-        const dirent* Entry = ::readdir(Folder.Listing);
+        const dirent* Entry = ::readdir(Folder.Listing.Get());
         if (!Entry) {
-            if (errno != 0) Visitor.Unreadable(EInOutError::FromSystem(errno, Path.substr(0, Folder.PathLength)));
+            if (errno != 0) Visitor.Unreadable(ESystemError::FromSystem(errno, Path.substr(0, Folder.PathLength)));
             Leave();
             return true;
         }
@@ -100,7 +98,7 @@ private:
         if (Path.empty() || Path.back() != '/') Path += '/';
         const std::size_t NameStart = Path.size();
         Path += Name;
-        const int FolderFd = dirfd(Folder.Listing);
+        const int FolderFd = dirfd(Folder.Listing.Get());
         bool IsFolder = Type == DT_DIR;
         if (Type == DT_UNKNOWN) {
             struct stat Own;
@@ -115,7 +113,7 @@ private:
                 SinceAsked = 0;
             } else if (errno != ENOENT && errno != ELOOP && errno != ENOTDIR) {
                 // Gone, or replaced by a link or a file meanwhile: nothing to count.
-                Visitor.Unreadable(EInOutError::FromSystem(errno, Path));
+                Visitor.Unreadable(ESystemError::FromSystem(errno, Path));
             }
             return true;
         }
@@ -123,7 +121,7 @@ private:
         struct stat Info;
         if (::fstatat(FolderFd, Name, &Info, 0) != 0) {
             // A file gone meanwhile, or a link that leads nowhere, is not there.
-            if (errno != ENOENT && errno != ELOOP && errno != ENOTDIR) Visitor.Unreadable(EInOutError::FromSystem(errno, Path));
+            if (errno != ENOENT && errno != ELOOP && errno != ENOTDIR) Visitor.Unreadable(ESystemError::FromSystem(errno, Path));
         } else if (S_ISREG(Info.st_mode)) {
             ++FilesSeen;
             Visitor.File(Path, NameStart, static_cast<std::uint64_t>(Info.st_size));
@@ -136,27 +134,20 @@ private:
 
 bool WalkFolders(const std::vector<std::string>& Roots, TFolderVisitor& Visitor)
 {
-    std::vector<int> Fds;
-    const auto CloseAll = [&] {
-        for (const int Fd : Fds) ::close(Fd);
-    };
+    std::vector<TDescriptor> Fds;
     for (const std::string& Root : Roots) {
         const int Fd = ::open(Root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (Fd < 0) {
             const int Error = errno;
-            CloseAll();
-            if (Error == ENOTDIR) throw EInOutError(TInOutCode::NotAFolder, Error, Root);
-            if (Error == ENOENT) throw EInOutError(TInOutCode::FolderNotFound, Error, Root);
-            throw EInOutError::FromSystem(Error, Root);
+            if (Error == ENOTDIR) throw ESystemError(TInOutCode::NotAFolder, Error, Root);
+            if (Error == ENOENT) throw ESystemError(TInOutCode::FolderNotFound, Error, Root);
+            throw ESystemError::FromSystem(Error, Root);
         }
-        Fds.push_back(Fd);
+        Fds.emplace_back(Fd);
     }
     TWalk Walk(Visitor);
     for (std::size_t i = 0; i < Roots.size(); ++i) {
-        if (!Walk.Walk(Roots[i], std::exchange(Fds[i], -1))) {
-            CloseAll();
-            return false;
-        }
+        if (!Walk.Walk(Roots[i], Fds[i].Release())) return false;
     }
     return true;
 }

@@ -1,4 +1,4 @@
-#include "Process.h"
+#include "platform/Process.h"
 
 std::vector<std::string> ProgramArguments(int Argc, char** Argv) { return {Argv, Argv + Argc}; }
 

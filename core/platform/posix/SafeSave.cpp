@@ -1,9 +1,10 @@
-#include "SafeSave.h"
+#include "platform/SafeSave.h"
 
-#include "FileMetadata.h"
-#include "Files.h"
-#include "InOutError.h"
-#include "TemporaryFile.h"
+#include "platform/posix/FileMetadata.h"
+#include "platform/Files.h"
+#include "platform/PathParts.h"
+#include "platform/SystemError.h"
+#include "platform/posix/TemporaryFile.h"
 
 #include <cerrno>
 #include <climits>
@@ -25,18 +26,15 @@ struct TDescriptorPath {
     int Fd = -1;
 };
 
+// The folder to ask the system about: "." for a bare name, "/" for the root.
 std::string FolderOf(const std::string& Path)
 {
-    const std::size_t Slash = Path.rfind('/');
-    if (Slash == std::string::npos) return ".";
-    return Slash == 0 ? "/" : Path.substr(0, Slash);
+    const std::string Part = FolderPartOf(Path);
+    if (Part.empty()) return ".";
+    return Part.size() == 1 ? Part : Part.substr(0, Part.size() - 1);
 }
 
-std::string NameOf(const std::string& Path)
-{
-    const std::size_t Slash = Path.rfind('/');
-    return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
-}
+std::string NameOf(const std::string& Path) { return Path.substr(NameStartOf(Path)); }
 
 bool AllDigits(std::string_view Text)
 {
@@ -75,9 +73,9 @@ void CheckLinkMayBeFollowed(const std::string& Link, const struct stat& LinkInfo
 {
     if (LinkInfo.st_uid == ::geteuid()) return;
     struct stat Folder;
-    if (::stat(FolderOf(Link).c_str(), &Folder) != 0) throw EInOutError::FromSystem(errno, Link);
+    if (::stat(FolderOf(Link).c_str(), &Folder) != 0) throw ESystemError::FromSystem(errno, Link);
     if ((Folder.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH) || Folder.st_uid == LinkInfo.st_uid) return;
-    throw EInOutError(TInOutCode::UntrustedLink, EACCES, Link);
+    throw ESystemError(TInOutCode::UntrustedLink, EACCES, Link);
 }
 
 // Follows the chain of symbolic links, so that saving through a link
@@ -96,33 +94,26 @@ TTarget Resolve(const std::string& UserPath)
         const std::string Link(Target, static_cast<std::size_t>(Length));
         Path = Link.front() == '/' || Path.find('/') == std::string::npos ? Link : FolderOf(Path) + "/" + Link;
     }
-    throw EInOutError::FromSystem(ELOOP, UserPath);
-}
-
-void WriteTo(const TFileHandle& File, const TContentWriter& Write, const std::string& Path)
-{
-    TBlockWriter Writer(File, Path);
-    Write(Writer);
-    Writer.Flush();
+    throw ESystemError::FromSystem(ELOOP, UserPath);
 }
 
 // Opens the path for writing with Flags and writes the listing to it.
-void WriteOpened(const std::string& Path, int Flags, const TContentWriter& Write)
+void WriteOpened(const std::string& Path, int Flags, const TFileWriter& Write)
 {
     const int Fd = ::open(Path.c_str(), Flags | O_WRONLY | O_CLOEXEC, 0666);
-    if (Fd < 0) throw EInOutError::FromSystem(errno, Path);
+    if (Fd < 0) throw ESystemError::FromSystem(errno, Path);
     TFileHandle File(Fd, true);
-    WriteTo(File, Write, Path);
+    Write(File, Path);
     File.Close(Path);
 }
 
 // Writes through a descriptor that stays open, so that its mode holds:
 // output appended to a log stays appended.
-void WriteToDescriptor(const TDescriptorPath& Descriptor, const std::string& UserPath, const TContentWriter& Write)
+void WriteToDescriptor(const TDescriptorPath& Descriptor, const std::string& UserPath, const TFileWriter& Write)
 {
     if (Descriptor.Owner == ::getpid()) {
-        if (::fcntl(Descriptor.Fd, F_GETFD) < 0) throw EInOutError::FromSystem(ENOENT, UserPath);
-        WriteTo(TFileHandle(Descriptor.Fd, false), Write, UserPath);
+        if (::fcntl(Descriptor.Fd, F_GETFD) < 0) throw ESystemError::FromSystem(ENOENT, UserPath);
+        Write(TFileHandle(Descriptor.Fd, false), UserPath);
         return;
     }
     // Another process's descriptor: open it again in the same mode.
@@ -160,35 +151,35 @@ mode_t NewFileMode()
 // whose owner or group the saver cannot give the new file is written over
 // in place instead: handed to the saver, it would lock its owner out.
 void ReplaceFile(const std::string& UserPath, const std::string& Target, const struct stat* Existing,
-                 const TContentWriter& Write)
+                 const TFileWriter& Write)
 {
     RemoveStaleTemporaries(Target);
     std::optional<TTemporaryFile> Temporary;
     try {
         Temporary.emplace(Target, UserPath);
-    } catch (const EInOutError& Error) {
+    } catch (const ESystemError& Error) {
         // The file may be writable while its folder is not: say which.
         if (Existing && Error.Code() == TInOutCode::AccessDenied)
-            throw EInOutError(TInOutCode::FolderNotWritable, Error.SystemCode(), FolderOf(Target));
+            throw ESystemError(TInOutCode::FolderNotWritable, Error.SystemCode(), FolderOf(Target));
         if (Error.Code() == TInOutCode::FileNotFound && !IsFolder(FolderOf(Target)))
-            throw EInOutError(TInOutCode::FolderNotFound, Error.SystemCode(), FolderOf(Target));
+            throw ESystemError(TInOutCode::FolderNotFound, Error.SystemCode(), FolderOf(Target));
         throw;
     }
-    WriteTo(Temporary->File(), Write, UserPath);
+    Write(Temporary->File(), UserPath);
     const int Fd = static_cast<int>(Temporary->File().Native());
     if (Existing && !KeepOwner(*Existing, Fd)) {
         Temporary->CopyOver(Target);
         return;
     }
     if (Existing) CopyMetadata(Target, *Existing, Fd, UserPath);
-    else if (::fchmod(Fd, NewFileMode()) != 0) throw EInOutError::FromSystem(errno, UserPath);
+    else if (::fchmod(Fd, NewFileMode()) != 0) throw ESystemError::FromSystem(errno, UserPath);
     Temporary->Close();
     Temporary->RenameTo(Target);
 }
 
 } // namespace
 
-void SaveSafely(const std::string& Path, const TContentWriter& Write)
+void WriteFileSafely(const std::string& Path, const TFileWriter& Write)
 {
     const TTarget Target = Resolve(Path);
     if (Target.Descriptor) {
@@ -197,11 +188,11 @@ void SaveSafely(const std::string& Path, const TContentWriter& Write)
     }
     struct stat Info;
     const bool Exists = ::stat(Target.Path.c_str(), &Info) == 0;
-    if (!Exists && errno == ELOOP) throw EInOutError::FromSystem(ELOOP, Path);
+    if (!Exists && errno == ELOOP) throw ESystemError::FromSystem(ELOOP, Path);
     if (Exists && S_ISREG(Info.st_mode) && KernelFile(Target.Path))
-        throw EInOutError(TInOutCode::NotARegularFile, 0, Path);
+        throw ESystemError(TInOutCode::NotARegularFile, 0, Path);
     if (Exists && !S_ISREG(Info.st_mode)) {
-        if (S_ISDIR(Info.st_mode)) throw EInOutError(TInOutCode::IsAFolder, EISDIR, Path);
+        if (S_ISDIR(Info.st_mode)) throw ESystemError(TInOutCode::IsAFolder, EISDIR, Path);
         // A pipe or a device cannot be replaced by renaming; write to it.
         WriteOpened(Path, O_TRUNC, Write);
         return;
@@ -209,6 +200,6 @@ void SaveSafely(const std::string& Path, const TContentWriter& Write)
     // A file the user may not write is not replaced just because its folder
     // is writable, as cp would not; root keeps root's rights.
     if (Exists && ::faccessat(AT_FDCWD, Target.Path.c_str(), W_OK, AT_EACCESS) != 0)
-        throw EInOutError::FromSystem(errno, Path);
+        throw ESystemError::FromSystem(errno, Path);
     ReplaceFile(Path, Target.Path, Exists ? &Info : nullptr, Write);
 }

@@ -1,4 +1,4 @@
-#include "InOutError.h"
+#include "platform/SystemError.h"
 
 #include <cerrno>
 #include <utility>
@@ -30,7 +30,7 @@ TInOutCode CodeOfErrno(int Errno)
 
 } // namespace
 
-EInOutError EInOutError::FromSystem(int Errno, std::string Path)
+ESystemError ESystemError::FromSystem(int Errno, std::string Path)
 {
-    return EInOutError(CodeOfErrno(Errno), Errno, std::move(Path));
+    return ESystemError(CodeOfErrno(Errno), Errno, std::move(Path));
 }

@@ -1,8 +1,10 @@
-#include "TemporaryFile.h"
+#include "platform/posix/TemporaryFile.h"
 
-#include "Files.h"
-#include "InOutError.h"
-#include "TemporaryName.h"
+#include "platform/Files.h"
+#include "platform/PathParts.h"
+#include "platform/ScopedHandle.h"
+#include "platform/SystemError.h"
+#include "platform/TemporaryName.h"
 
 #include <array>
 #include <cerrno>
@@ -77,12 +79,6 @@ void RestoreEndingSignals()
         if (Previous[i].sa_handler == SIG_DFL) ::sigaction(EndingSignals[i], &Previous[i], nullptr);
 }
 
-std::string FolderPart(const std::string& Target)
-{
-    const std::size_t Slash = Target.rfind('/');
-    return Slash == std::string::npos ? std::string() : Target.substr(0, Slash + 1);
-}
-
 // Renames without replacing what may already have the new name; where the
 // file system cannot, a hard link does the same.
 bool RenameWithoutReplacing(const std::string& From, const std::string& To)
@@ -96,7 +92,7 @@ bool RenameWithoutReplacing(const std::string& From, const std::string& To)
 void CopyContent(const TFileHandle& From, const std::string& To, const std::string& ErrorName)
 {
     const int Fd = ::open(To.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (Fd < 0) throw EInOutError::FromSystem(errno, ErrorName);
+    if (Fd < 0) throw ESystemError::FromSystem(errno, ErrorName);
     TFileHandle Out(Fd, true);
     SeekTo(From, 0, ErrorName);
     std::vector<char> Buffer(1 << 16);
@@ -106,7 +102,7 @@ void CopyContent(const TFileHandle& From, const std::string& To, const std::stri
         WritePieces(Out, &Piece, 1, ErrorName);
         Size += static_cast<off_t>(Got);
     }
-    if (::ftruncate(Fd, Size) != 0 || ::fsync(Fd) != 0) throw EInOutError::FromSystem(errno, ErrorName);
+    if (::ftruncate(Fd, Size) != 0 || ::fsync(Fd) != 0) throw ESystemError::FromSystem(errno, ErrorName);
     Out.Close(ErrorName);
 }
 
@@ -114,12 +110,12 @@ void CopyContent(const TFileHandle& From, const std::string& To, const std::stri
 
 void RemoveStaleTemporaries(const std::string& Target)
 {
-    const std::string Folder = FolderPart(Target);
+    const std::string Folder = FolderPartOf(Target);
     const std::string TargetName = Target.substr(Folder.size());
-    DIR* Listing = ::opendir(Folder.empty() ? "." : Folder.c_str());
+    const TScopedHandle<DIR*, ::closedir> Listing(::opendir(Folder.empty() ? "." : Folder.c_str()));
     if (!Listing) return;
     const std::time_t Now = std::time(nullptr);
-    while (const dirent* Entry = ::readdir(Listing)) {
+    while (const dirent* Entry = ::readdir(Listing.Get())) {
         if (!IsTemporaryNameOf(TargetName, Entry->d_name)) continue;
         const std::string Path = Folder + Entry->d_name;
         struct stat Info;
@@ -127,25 +123,24 @@ void RemoveStaleTemporaries(const std::string& Target)
             Now - Info.st_mtime >= 60)
             ::unlink(Path.c_str());
     }
-    ::closedir(Listing);
 }
 
 TTemporaryFile::TTemporaryFile(const std::string& Target, std::string Name) : ErrorName(std::move(Name))
 {
     if (Pending) throw std::logic_error("one temporary file at a time");
-    const std::string Folder = FolderPart(Target);
+    const std::string Folder = FolderPartOf(Target);
     const std::string TargetName = Target.substr(Folder.size());
     const TSignalsBlocked Blocked;
     for (int Attempt = 0;; ++Attempt) {
         std::string Candidate = Folder + TemporaryName(TargetName);
-        if (Candidate.size() >= sizeof PendingPath) throw EInOutError::FromSystem(ENAMETOOLONG, ErrorName);
+        if (Candidate.size() >= sizeof PendingPath) throw ESystemError::FromSystem(ENAMETOOLONG, ErrorName);
         const int Fd = ::open(Candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (Fd >= 0) {
             Handle = TFileHandle(Fd, true);
             FilePath = std::move(Candidate);
             break;
         }
-        if (errno != EEXIST || Attempt == 100) throw EInOutError::FromSystem(errno, ErrorName);
+        if (errno != EEXIST || Attempt == 100) throw ESystemError::FromSystem(errno, ErrorName);
     }
     std::memcpy(PendingPath, FilePath.c_str(), FilePath.size() + 1);
     Pending = 1;
@@ -163,30 +158,30 @@ TTemporaryFile::~TTemporaryFile()
 
 void TTemporaryFile::Close()
 {
-    if (::fsync(static_cast<int>(Handle.Native())) != 0) throw EInOutError::FromSystem(errno, ErrorName);
+    if (::fsync(static_cast<int>(Handle.Native())) != 0) throw ESystemError::FromSystem(errno, ErrorName);
     Handle.Close(ErrorName);
 }
 
 void TTemporaryFile::RenameTo(const std::string& Target)
 {
     const TSignalsBlocked Blocked;
-    if (::rename(FilePath.c_str(), Target.c_str()) != 0) throw EInOutError::FromSystem(errno, ErrorName);
+    if (::rename(FilePath.c_str(), Target.c_str()) != 0) throw ESystemError::FromSystem(errno, ErrorName);
     Pending = 0;
 }
 
 void TTemporaryFile::CopyOver(const std::string& Target)
 {
-    if (::fsync(static_cast<int>(Handle.Native())) != 0) throw EInOutError::FromSystem(errno, ErrorName);
+    if (::fsync(static_cast<int>(Handle.Native())) != 0) throw ESystemError::FromSystem(errno, ErrorName);
     const TSignalsBlocked Blocked;
-    const std::string Folder = FolderPart(FilePath);
+    const std::string Folder = FolderPartOf(FilePath);
     const std::string Kept = Folder + KeptName(std::string_view(FilePath).substr(Folder.size()));
-    if (!RenameWithoutReplacing(FilePath, Kept)) throw EInOutError::FromSystem(errno, ErrorName);
+    if (!RenameWithoutReplacing(FilePath, Kept)) throw ESystemError::FromSystem(errno, ErrorName);
     FilePath = Kept;
     Pending = 0;
     try {
         CopyContent(Handle, Target, ErrorName);
-    } catch (const EInOutError& Error) {
-        throw EInOutError::NewContentKeptIn(FilePath, Error);
+    } catch (const ESystemError& Error) {
+        throw ESystemError::NewContentKeptIn(FilePath, Error);
     }
     ::unlink(FilePath.c_str());
     Handle = TFileHandle();

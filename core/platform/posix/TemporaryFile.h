@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileHandle.h"
+#include "platform/FileHandle.h"
 
 #include <string>
 
@@ -22,7 +22,7 @@ public:
     const TFileHandle& File() const { return Handle; }
     const std::string& Path() const { return FilePath; }
 
-    // Flushes to the disk and closes; throws EInOutError.
+    // Flushes to the disk and closes; throws ESystemError.
     void Close();
     // Renames the closed file over Target; from then on it is not removed.
     void RenameTo(const std::string& Target);

@@ -1,14 +1,14 @@
-#include "Files.h"
+#include "platform/Files.h"
 
-#include "InOutError.h"
-#include "Utf16.h"
-#include "WindowsFile.h"
+#include "platform/SystemError.h"
+#include "platform/Utf16.h"
+#include "platform/win32/WindowsFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
-void ThrowLastError(const std::string& Name) { throw EInOutError::FromSystem(static_cast<int>(::GetLastError()), Name); }
+void ThrowLastError(const std::string& Name) { throw ESystemError::FromSystem(static_cast<int>(::GetLastError()), Name); }
 
 TFileHandle CreateFileUtf8(const std::string& Path, DWORD Access, DWORD Share, DWORD Disposition, DWORD Flags)
 {
@@ -61,7 +61,7 @@ bool IsTerminal(const TFileHandle& File)
 TFileHandle StandardInput(const std::string& Name)
 {
     const HANDLE Input = ::GetStdHandle(STD_INPUT_HANDLE);
-    if (Input == INVALID_HANDLE_VALUE || Input == nullptr) throw EInOutError::FromSystem(ERROR_INVALID_HANDLE, Name);
+    if (Input == INVALID_HANDLE_VALUE || Input == nullptr) throw ESystemError::FromSystem(ERROR_INVALID_HANDLE, Name);
     return {reinterpret_cast<TFileHandle::TNative>(Input), false};
 }
 
@@ -107,12 +107,11 @@ namespace {
 // cannot be opened to ask.
 std::optional<BY_HANDLE_FILE_INFORMATION> IdentityOf(const std::string& Path)
 {
-    const HANDLE Opened = ::CreateFileW(Utf16(Path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (Opened == INVALID_HANDLE_VALUE) return std::nullopt;
+    const TOwnedHandle Opened(::CreateFileW(Utf16(Path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!Opened) return std::nullopt;
     BY_HANDLE_FILE_INFORMATION Info;
-    const bool Known = ::GetFileInformationByHandle(Opened, &Info);
-    ::CloseHandle(Opened);
+    const bool Known = ::GetFileInformationByHandle(Opened.Get(), &Info);
     if (!Known) return std::nullopt;
     return Info;
 }
@@ -145,7 +144,7 @@ TFileHandle AnonymousTemporaryFile()
     if (Opened == INVALID_HANDLE_VALUE) {
         const DWORD Error = ::GetLastError();
         ::DeleteFileW(Name);
-        throw EInOutError::FromSystem(static_cast<int>(Error), Folder);
+        throw ESystemError::FromSystem(static_cast<int>(Error), Folder);
     }
     return {reinterpret_cast<TFileHandle::TNative>(Opened), true};
 }
@@ -158,7 +157,7 @@ void WriteWhole(HANDLE File, const char* Data, std::size_t Size, const std::stri
         DWORD Done = 0;
         const DWORD Chunk = static_cast<DWORD>(std::min<std::size_t>(Size, 1u << 30));
         if (!::WriteFile(File, Data, Chunk, &Done, nullptr)) ThrowLastError(Name);
-        if (Done == 0) throw EInOutError::FromSystem(ERROR_WRITE_FAULT, Name);
+        if (Done == 0) throw ESystemError::FromSystem(ERROR_WRITE_FAULT, Name);
         Data += Done;
         Size -= Done;
     }

@@ -1,6 +1,8 @@
-#include "FolderWalk.h"
+#include "platform/FolderWalk.h"
 
-#include "Utf16.h"
+#include "platform/ScopedHandle.h"
+#include "platform/Utf16.h"
+#include "platform/win32/WindowsFile.h"
 
 #include <set>
 #include <tuple>
@@ -16,12 +18,11 @@ constexpr std::uint64_t EntriesBetweenAsks = 256;
 // it cannot be opened to ask (it is then walked whenever reached).
 bool FolderIdOf(const std::wstring& Path, TFolderId& Id)
 {
-    const HANDLE Opened = ::CreateFileW(Path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (Opened == INVALID_HANDLE_VALUE) return false;
+    const TOwnedHandle Opened(::CreateFileW(Path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!Opened) return false;
     BY_HANDLE_FILE_INFORMATION Info;
-    const bool Known = ::GetFileInformationByHandle(Opened, &Info);
-    ::CloseHandle(Opened);
+    const bool Known = ::GetFileInformationByHandle(Opened.Get(), &Info);
     if (Known) Id = {Info.dwVolumeSerialNumber, Info.nFileIndexHigh, Info.nFileIndexLow};
     return Known;
 }
@@ -46,7 +47,7 @@ std::uint64_t SizeOf(DWORD High, DWORD Low) { return (static_cast<std::uint64_t>
 
 // One open folder listing of the walk's path.
 struct TOpenFolder {
-    HANDLE Find;
+    TScopedHandle<HANDLE, ::FindClose, InvalidHandleValue> Find;
     WIN32_FIND_DATAW Data;  // the entry to handle next
     std::size_t PathLength;
 };
@@ -54,10 +55,6 @@ struct TOpenFolder {
 class TWalk {
 public:
     explicit TWalk(TFolderVisitor& Visitor) : Visitor(Visitor) {}
-    ~TWalk()
-    {
-        for (const TOpenFolder& Folder : Open) ::FindClose(Folder.Find);
-    }
     TWalk(const TWalk&) = delete;
     TWalk& operator=(const TWalk&) = delete;
 
@@ -101,28 +98,27 @@ private:
         const std::size_t Inside = Path.size();
         Path += L'*';
         TOpenFolder Folder{};
-        Folder.Find = ::FindFirstFileExW(Path.c_str(), FindExInfoBasic, &Folder.Data, FindExSearchNameMatch, nullptr,
-                                         FIND_FIRST_EX_LARGE_FETCH);
+        Folder.Find.Reset(::FindFirstFileExW(Path.c_str(), FindExInfoBasic, &Folder.Data, FindExSearchNameMatch, nullptr,
+                                             FIND_FIRST_EX_LARGE_FETCH));
         Path.resize(Inside);
-        if (Folder.Find == INVALID_HANDLE_VALUE) {
+        if (!Folder.Find) {
             const DWORD Error = ::GetLastError();
             Path.resize(Length);
             if (Error != ERROR_FILE_NOT_FOUND)
-                Visitor.Unreadable(EInOutError::FromSystem(static_cast<int>(Error), Reported(Path.size())));
+                Visitor.Unreadable(ESystemError::FromSystem(static_cast<int>(Error), Reported(Path.size())));
             return;
         }
         Folder.PathLength = Inside;
-        Open.push_back(Folder);
+        Open.push_back(std::move(Folder));
         SinceAsked = 0;
     }
 
     void Advance(TOpenFolder& Folder)
     {
-        if (::FindNextFileW(Folder.Find, &Folder.Data)) return;
+        if (::FindNextFileW(Folder.Find.Get(), &Folder.Data)) return;
         const DWORD Error = ::GetLastError();
         if (Error != ERROR_NO_MORE_FILES)
-            Visitor.Unreadable(EInOutError::FromSystem(static_cast<int>(Error), Reported(Folder.PathLength)));
-        ::FindClose(Folder.Find);
+            Visitor.Unreadable(ESystemError::FromSystem(static_cast<int>(Error), Reported(Folder.PathLength)));
         Open.pop_back();
     }
 
@@ -177,10 +173,10 @@ bool WalkFolders(const std::vector<std::string>& Roots, TFolderVisitor& Visitor)
         if (Attributes == INVALID_FILE_ATTRIBUTES) {
             const DWORD Error = ::GetLastError();
             if (Error == ERROR_FILE_NOT_FOUND || Error == ERROR_PATH_NOT_FOUND)
-                throw EInOutError(TInOutCode::FolderNotFound, static_cast<int>(Error), Root);
-            throw EInOutError::FromSystem(static_cast<int>(Error), Root);
+                throw ESystemError(TInOutCode::FolderNotFound, static_cast<int>(Error), Root);
+            throw ESystemError::FromSystem(static_cast<int>(Error), Root);
         }
-        if (!(Attributes & FILE_ATTRIBUTE_DIRECTORY)) throw EInOutError(TInOutCode::NotAFolder, ERROR_DIRECTORY, Root);
+        if (!(Attributes & FILE_ATTRIBUTE_DIRECTORY)) throw ESystemError(TInOutCode::NotAFolder, ERROR_DIRECTORY, Root);
     }
     TWalk Walk(Visitor);
     for (const std::string& Root : Roots) {

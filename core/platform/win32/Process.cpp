@@ -1,6 +1,7 @@
-#include "Process.h"
+#include "platform/Process.h"
 
-#include "Utf16.h"
+#include "platform/ScopedHandle.h"
+#include "platform/Utf16.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -10,11 +11,10 @@
 std::vector<std::string> ProgramArguments(int Argc, char** Argv)
 {
     int Count = 0;
-    wchar_t** Wide = ::CommandLineToArgvW(::GetCommandLineW(), &Count);
+    const TScopedHandle<wchar_t**, ::LocalFree> Wide(::CommandLineToArgvW(::GetCommandLineW(), &Count));
     if (!Wide) return {Argv, Argv + Argc};
     std::vector<std::string> Arguments;
-    for (int i = 0; i < Count; ++i) Arguments.push_back(Utf8(Wide[i]));
-    ::LocalFree(Wide);
+    for (int i = 0; i < Count; ++i) Arguments.push_back(Utf8(Wide.Get()[i]));
     return Arguments;
 }
 

@@ -1,36 +1,34 @@
-#include "SafeSave.h"
+#include "platform/SafeSave.h"
 
-#include "InOutError.h"
-#include "TemporaryName.h"
-#include "Utf16.h"
-#include "WindowsFile.h"
+#include "platform/PathParts.h"
+#include "platform/SystemError.h"
+#include "platform/TemporaryName.h"
+#include "platform/Utf16.h"
+#include "platform/win32/WindowsFile.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace {
-
-void WriteTo(const TFileHandle& File, const TContentWriter& Write, const std::string& Path)
-{
-    TBlockWriter Writer(File, Path);
-    Write(Writer);
-    Writer.Flush();
-}
-
-std::string FolderPart(const std::string& Path)
-{
-    const std::size_t Slash = Path.find_last_of("\\/:");
-    return Slash == std::string::npos ? std::string() : Path.substr(0, Slash + 1);
-}
 
 // The names Windows keeps for devices, in any folder and with any
 // extension: "dir\\nul.txt" is NUL, which no file can replace.
 bool IsDeviceName(const std::string& Path)
 {
-    std::string Name = Path.substr(FolderPart(Path).size());
+    std::string Name = Path.substr(NameStartOf(Path));
     Name = Name.substr(0, Name.find('.'));
     Name.erase(Name.find_last_not_of(' ') + 1);
-    for (char& c : Name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    if (Name == "CON" || Name == "NUL" || Name == "PRN" || Name == "AUX" || Name == "CONIN$" || Name == "CONOUT$")
-        return true;
-    return Name.size() == 4 && (Name.starts_with("COM") || Name.starts_with("LPT")) && Name[3] >= '1' && Name[3] <= '9';
+    // Device names are ASCII, and compared as Windows compares names,
+    // without regard to case.
+    if (!std::all_of(Name.begin(), Name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return false;
+    const std::wstring Wide = Utf16(Name);
+    const auto Is = [&Wide](std::wstring_view Device, std::size_t Length) {
+        return Wide.size() >= Length && ::CompareStringOrdinal(Wide.data(), static_cast<int>(Length), Device.data(),
+                                                               static_cast<int>(Device.size()), TRUE) == CSTR_EQUAL;
+    };
+    for (const std::wstring_view Device : {L"CON", L"NUL", L"PRN", L"AUX", L"CONIN$", L"CONOUT$"})
+        if (Wide.size() == Device.size() && Is(Device, Device.size())) return true;
+    return Wide.size() == 4 && (Is(L"COM", 3) || Is(L"LPT", 3)) && Wide[3] >= L'1' && Wide[3] <= L'9';
 }
 
 // The temporary file beside the target, removed unless it replaced it.
@@ -38,7 +36,7 @@ class TTemporaryFile {
 public:
     TTemporaryFile(const std::string& Target, const std::string& ErrorName)
     {
-        const std::string Folder = FolderPart(Target);
+        const std::string Folder = FolderPartOf(Target);
         for (int Attempt = 0;; ++Attempt) {
             Path = Folder + TemporaryName(Target.substr(Folder.size()));
             const HANDLE Opened = ::CreateFileW(Utf16(Path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -50,7 +48,7 @@ public:
             // Said of the folder when nothing has its name; a file there is a bad name.
             if (::GetLastError() == ERROR_PATH_NOT_FOUND && !Folder.empty() &&
                 ::GetFileAttributesW(Utf16(Folder.substr(0, Folder.size() - 1)).c_str()) == INVALID_FILE_ATTRIBUTES)
-                throw EInOutError(TInOutCode::FolderNotFound, ERROR_PATH_NOT_FOUND, Folder.substr(0, Folder.size() - 1));
+                throw ESystemError(TInOutCode::FolderNotFound, ERROR_PATH_NOT_FOUND, Folder.substr(0, Folder.size() - 1));
             if (::GetLastError() != ERROR_FILE_EXISTS || Attempt == 100) ThrowLastError(ErrorName);
         }
     }
@@ -97,23 +95,23 @@ private:
 
 } // namespace
 
-void SaveSafely(const std::string& Path, const TContentWriter& Write)
+void WriteFileSafely(const std::string& Path, const TFileWriter& Write)
 {
     // A device named in full (\\.\NAME) is what the user means: it is
     // written to. A file cannot be saved under a device's short name.
     if (Path.starts_with("\\\\.\\")) {
         const TFileHandle Device = CreateFileUtf8(Path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING, 0);
-        WriteTo(Device, Write, Path);
+        Write(Device, Path);
         return;
     }
-    if (IsDeviceName(Path)) throw EInOutError(TInOutCode::DeviceName, 0, Path);
+    if (IsDeviceName(Path)) throw ESystemError(TInOutCode::DeviceName, 0, Path);
     const DWORD Attributes = ::GetFileAttributesW(Utf16(Path).c_str());
     const bool Exists = Attributes != INVALID_FILE_ATTRIBUTES;
-    if (Exists && (Attributes & FILE_ATTRIBUTE_DIRECTORY)) throw EInOutError(TInOutCode::IsAFolder, ERROR_DIRECTORY, Path);
+    if (Exists && (Attributes & FILE_ATTRIBUTE_DIRECTORY)) throw ESystemError(TInOutCode::IsAFolder, ERROR_DIRECTORY, Path);
     // A read-only file is not replaced just because its folder is writable.
-    if (Exists && (Attributes & FILE_ATTRIBUTE_READONLY)) throw EInOutError::FromSystem(ERROR_ACCESS_DENIED, Path);
+    if (Exists && (Attributes & FILE_ATTRIBUTE_READONLY)) throw ESystemError::FromSystem(ERROR_ACCESS_DENIED, Path);
     TTemporaryFile Temporary(Path, Path);
-    WriteTo(Temporary.File(), Write, Path);
+    Write(Temporary.File(), Path);
     Temporary.Close(Path);
     Temporary.Replace(Path, Exists, Path);
 }

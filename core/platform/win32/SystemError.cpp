@@ -1,4 +1,4 @@
-#include "InOutError.h"
+#include "platform/SystemError.h"
 
 #include <utility>
 #include <windows.h>
@@ -31,7 +31,7 @@ TInOutCode CodeOfWindowsError(int Code)
 
 } // namespace
 
-EInOutError EInOutError::FromSystem(int Code, std::string Path)
+ESystemError ESystemError::FromSystem(int Code, std::string Path)
 {
-    return EInOutError(CodeOfWindowsError(Code), Code, std::move(Path));
+    return ESystemError(CodeOfWindowsError(Code), Code, std::move(Path));
 }

@@ -1,4 +1,6 @@
-#include "RecordBlocks.h"
+#include "platform/MemoryBlocks.h"
+
+#include "platform/SpareBlocks.h"
 
 #include <cstdint>
 #include <fstream>
@@ -6,15 +8,13 @@
 #include <new>
 #include <string>
 #include <sys/mman.h>
-#include <vector>
 
 namespace {
 
-constexpr std::size_t BlockBytes = RecordBlockSize * sizeof(TLibRecord);
 constexpr std::size_t HugePage = 2 * 1024 * 1024;
 
 std::mutex Lock;
-std::vector<TLibRecord*> Spare;
+TSpareBlocks Spare;
 char* HugeNext = nullptr;  // what is left of the huge page
 char* HugeEnd = nullptr;
 bool HugeTried = false;
@@ -48,32 +48,28 @@ void MapHugePage()
 
 } // namespace
 
-TLibRecord* TakeRecordBlock(bool LargeLibrary)
+void* TakeMemoryBlock(std::size_t Bytes, bool LargeLibrary)
 {
     const std::lock_guard Guard(Lock);
-    if (!Spare.empty()) {
-        TLibRecord* Block = Spare.back();
-        Spare.pop_back();
-        return Block;
-    }
+    if (void* Block = Spare.Take(Bytes)) return Block;
     if (LargeLibrary && !HugeTried) MapHugePage();
-    if (HugeNext && HugeEnd - HugeNext >= static_cast<std::ptrdiff_t>(BlockBytes)) {
-        TLibRecord* Block = reinterpret_cast<TLibRecord*>(HugeNext);
-        HugeNext += BlockBytes;
+    if (HugeNext && HugeEnd - HugeNext >= static_cast<std::ptrdiff_t>(Bytes)) {
+        void* Block = HugeNext;
+        HugeNext += Bytes;
         return Block;
     }
     // A small library's pages, asked for in one call: half the cost of
     // faulting them in one by one.
-    void* Memory = ::mmap(nullptr, BlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    void* Memory = ::mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (Memory == MAP_FAILED) throw std::bad_alloc();
-    return static_cast<TLibRecord*>(Memory);
+    return Memory;
 }
 
-void GiveBackRecordBlock(TLibRecord* Block) noexcept
+void GiveBackMemoryBlock(void* Block, std::size_t Bytes) noexcept
 {
     const std::lock_guard Guard(Lock);
     try {
-        Spare.push_back(Block);
+        Spare.Keep(Block, Bytes);
     } catch (const std::bad_alloc&) {
         // Kept in use rather than unmapped: it may lie inside the huge page.
     }

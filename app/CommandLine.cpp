@@ -8,25 +8,14 @@
 
 namespace {
 
-// The options every Qt application takes (QGuiApplication, QApplication and
-// the X11 platform), with one dash or two; the first group takes a value,
-// as the next word or after "=".
-constexpr std::string_view QtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-    "session",  "style",              "stylesheet",    "display", "geometry",      "title",       "icon",
-    "name",     "visual",
-};
-constexpr std::string_view QtSwitches[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
-
-template <std::size_t N>
-bool Among(std::string_view Name, const std::string_view (&Names)[N])
+bool Among(std::string_view Name, std::span<const std::string_view> Names)
 {
-    return std::find(std::begin(Names), std::end(Names), Name) != std::end(Names);
+    return std::find(Names.begin(), Names.end(), Name) != Names.end();
 }
 
 } // namespace
 
-TCommandLine ParseCommandLine(int argc, const char* const* argv)
+TCommandLine ParseCommandLine(int argc, const char* const* argv, const TToolkitOptions& Toolkit)
 {
     TCommandLine CommandLine;
     bool Options = true;
@@ -51,9 +40,9 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv)
         }
         const std::string_view Bare = Word.substr(Word.starts_with("--") ? 2 : 1);
         const std::string_view Name = Bare.substr(0, Bare.find('='));
-        if (Among(Name, QtOptionsWithValue)) {
+        if (Among(Name, Toolkit.WithValue)) {
             if (Name.size() == Bare.size()) ++i;  // the value is the next word
-        } else if (!Among(Bare, QtSwitches)) {
+        } else if (!Among(Bare, Toolkit.Switches)) {
             CommandLine.Action = TCommandLine::BadUsage;
             CommandLine.BadOption = Word;
         }

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "CommandLine.h"
+
+// The options every Qt application takes (QGuiApplication, QApplication and
+// the X11 platform), which the command line passes over for Qt.
+extern const TToolkitOptions QtOptions;

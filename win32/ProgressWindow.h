@@ -1,0 +1,10 @@
+#pragma once
+
+#include "WindowView.h"
+
+#include <windows.h>
+
+// Shows Work's progress in a small window over Owner, with a Cancel button
+// (or Esc) that asks it to stop, until it is done. Owner takes no input
+// meanwhile, as under a modal dialog, but keeps painting.
+void WatchInWindow(HWND Owner, HFONT Font, TProgressWatch& Work);
