@@ -29,6 +29,13 @@ KIND_IDS = {"TBitBtn::bkYes": "IDOK", "TBitBtn::bkCancel": "IDCANCEL"}
 FIRST_ID = 100
 
 # Where the Win32 window differs from ui/Main.ui, and why. Nothing else may.
+# Styles added to a control's:
+WIN32_STYLES = {
+    # The list holds no text: it draws each line on screen, asking the logic
+    # for it, so that 10,000 lines are listed at once.
+    "ListBox1": ["LBS_OWNERDRAWFIXED", "LBS_NODATA"],
+}
+# Controls of its own:
 WIN32_ONLY = [
     # The order's mark: one half-width cell beside the sorted key's heading,
     # a control of its own here (the Qt window's TListHeadings makes its own).
@@ -184,6 +191,7 @@ def style(control, tab_stop):
             flags.append("SS_NOTIFY")
     else:
         raise SystemExit(f"generate-win32-form.py: no Win32 control for {kind} ({control['name']})")
+    flags += WIN32_STYLES.get(control["name"], [])
     return " | ".join(dict.fromkeys(flags))
 
 

@@ -41,6 +41,8 @@ enum TCommandId : int { CmdOpen = 1000, CmdSave, CmdFind, CmdCopy, CmdSelectAll,
 
 // One half-width character of the fixed font, as drawn up.
 inline constexpr int HalfWidthCell = 8;
+// Where a list line's text starts, right of the line's edge, as drawn up.
+inline constexpr int LineIndent = 1;
 
 inline std::span<const TDesignControl> DesignControls() { return DesignTable; }
 inline std::span<const TDesignTooltip> DesignTooltips() { return TooltipTable; }

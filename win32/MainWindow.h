@@ -81,6 +81,7 @@ private:
     // What it paints (WindowPainting.cpp).
     static TBrushHandle HeadingBrush(THeadingColour Colour);
     LRESULT ColourStatic(HDC Context, HWND Control);
+    void DrawListLine(const DRAWITEMSTRUCT& Item);
     void RepaintItems(int First, int Count);
 
     // The radio groups, the search text and the focused button, as the view

@@ -46,10 +46,12 @@ void TMainWindow::ShowList(const TListShape& Shape)
 {
     HWND List = Control(ListBox1);
     SendMessageW(List, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(List, LB_RESETCONTENT, 0, 0);
-    SendMessageW(List, LB_INITSTORAGE, Shape.Count, 0);
-    for (std::size_t Row = 0; Row < Shape.Count; ++Row)
-        SendMessageW(List, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(WindowLogic.ListLine(Row)).c_str()));
+    // Only the count: the list asks for the lines it draws (DrawListLine).
+    // None selected, shown from its first line.
+    SendMessageW(List, LB_SETSEL, FALSE, -1);
+    SendMessageW(List, LB_SETCOUNT, Shape.Count, 0);
+    SendMessageW(List, LB_SETTOPINDEX, 0, 0);
+    SendMessageW(List, LB_SETCARETINDEX, 0, FALSE);
     WidestLine = Shape.Widest < 0 ? std::wstring() : Utf16(WindowLogic.ListLine(static_cast<std::size_t>(Shape.Widest)));
     FitListWidth();
     PositionIndent = static_cast<int>(Shape.PositionWidth - NarrowestPosition) * HalfWidthCell;

@@ -2,8 +2,11 @@
 
 #include "HeadingColours.h"
 #include "LastError.h"
+#include "Layout.h"
+#include "platform/Utf16.h"
 
 #include <optional>
+#include <string>
 
 // What the window paints beside what its controls paint themselves: the
 // labels' and headings' colours, the brushes for them, and the radio items
@@ -36,6 +39,24 @@ LRESULT TMainWindow::ColourStatic(HDC Context, HWND Over)
     }
     SetBkColor(Context, ColourRef(*Background));
     return reinterpret_cast<LRESULT>((Colour == THeadingColour::Red ? RedBrush : GreenBrush).Get());
+}
+
+// One line of the list, as the logic has it: the selection's colours when
+// selected, the focus rectangle on the caret's line. Its left edge moves
+// with the list's sideways scrolling.
+void TMainWindow::DrawListLine(const DRAWITEMSTRUCT& Item)
+{
+    HDC Context = Item.hDC;
+    if (Item.itemID != static_cast<UINT>(-1)) {
+        const bool Selected = Item.itemState & ODS_SELECTED;
+        const TSelection Font(Context, Fonts->Of(TDesignFont::Fixed));
+        SetTextColor(Context, GetSysColor(Selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        SetBkColor(Context, GetSysColor(Selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+        const std::wstring Line = Utf16(WindowLogic.ListLine(Item.itemID));
+        ExtTextOutW(Context, Item.rcItem.left + Scaled(LineIndent, Dpi), Item.rcItem.top, ETO_OPAQUE | ETO_CLIPPED,
+                    &Item.rcItem, Line.c_str(), static_cast<UINT>(Line.size()), nullptr);
+    }
+    if (Item.itemState & ODS_FOCUS) DrawFocusRect(Context, &Item.rcItem);
 }
 
 // A radio button repaints only its round mark and caption when checked or

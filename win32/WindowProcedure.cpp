@@ -50,6 +50,12 @@ LRESULT TMainWindow::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
         Relayout();
         return 0;
     }
+    case WM_DRAWITEM:
+        if (WParam == ListBox1) {
+            DrawListLine(*reinterpret_cast<const DRAWITEMSTRUCT*>(LParam));
+            return TRUE;
+        }
+        break;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: return ColourStatic(reinterpret_cast<HDC>(WParam), reinterpret_cast<HWND>(LParam));
     case WM_SETCURSOR:
@@ -188,8 +194,6 @@ LRESULT TMainWindow::HandleList(UINT Message, WPARAM WParam, LPARAM LParam)
         Command(WParam == 'C' ? CmdCopy : CmdSelectAll, 0);
         return 0;
     }
-    // Their characters would start a search by the first letter.
-    if (Message == WM_CHAR && (WParam == 1 || WParam == 3)) return 0;
     const LRESULT Result = DefSubclassProc(List, Message, WParam, LParam);
     if (Message == WM_NCDESTROY) RemoveWindowSubclass(List, ListProc, 0);
     else FollowListScroll();
