@@ -184,7 +184,7 @@ TEST_F(WindowTest, TabFollowsTheFormAndDownGoesFromTheSearchToTheList)
     ASSERT_TRUE(AwaitCondition([&] { return Window.ListCount() > 0; }));
     Window.Command(CmdFind);
     ASSERT_TRUE(AwaitCondition([&] { return Window.Focused() == Edit1; }));
-    const int Order[] = {ListBox1, RadioGroup1Item + 2, RadioGroup2Item + 0, BitBtn1, BitBtn2, BitBtn3, ExitBtn, Edit1};
+    const int Order[] = {ListBox1, RadioGroup1Item + 2, RadioGroup2Item + 0, BitBtn1, BitBtn4, BitBtn2, BitBtn3, ExitBtn, Edit1};
     for (const int Next : Order) {
         Window.PressKey(Window.Focused(), VK_TAB);
         ASSERT_TRUE(AwaitCondition([&] { return Window.Focused() == Next; }, std::chrono::seconds(5)))
