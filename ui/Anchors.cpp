@@ -1,17 +1,27 @@
 #include "Anchors.h"
 
 #include <QEvent>
+#include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 TAnchors::TAnchors(QWidget& Form) : QObject(&Form), Form(Form), DesignSize(Form.size())
 {
+    for (QWidget* Control : Form.findChildren<QWidget*>()) {
+        const QVariant Names = Control->property("Anchors");
+        if (Names.isValid()) Set(Control, AnchorsNamed(Names.toString().toStdString()));
+    }
     Form.installEventFilter(this);
 }
 
 void TAnchors::Set(QWidget* Control, int Anchors)
 {
-    Controls.push_back({Control, Anchors, Control->geometry()});
-    Place(Controls.back());
+    auto Known = std::find_if(Controls.begin(), Controls.end(),
+                              [Control](const TAnchored& Anchored) { return Anchored.Control == Control; });
+    if (Known == Controls.end()) Known = Controls.insert(Known, {Control, Anchors, Control->geometry()});
+    Known->Anchors = Anchors;
+    Place(*Known);
 }
 
 bool TAnchors::eventFilter(QObject* Watched, QEvent* Event)
@@ -24,16 +34,8 @@ bool TAnchors::eventFilter(QObject* Watched, QEvent* Event)
 void TAnchors::Place(const TAnchored& Anchored) const
 {
     const QSize Growth = Form.size() - DesignSize;
-    QRect Shown = Anchored.Design;
-    // Anchored to a far edge, a control moves with it, or grows when it is
-    // anchored to the near edge as well.
-    if (Anchored.Anchors & akRight) {
-        if (Anchored.Anchors & akLeft) Shown.setWidth(Shown.width() + Growth.width());
-        else Shown.translate(Growth.width(), 0);
-    }
-    if (Anchored.Anchors & akBottom) {
-        if (Anchored.Anchors & akTop) Shown.setHeight(Shown.height() + Growth.height());
-        else Shown.translate(0, Growth.height());
-    }
-    Anchored.Control->setGeometry(Shown);
+    const QRect& Design = Anchored.Design;
+    const TPlace Shown = ::Anchored({Design.x(), Design.y(), Design.width(), Design.height()}, Anchored.Anchors,
+                                    Growth.width(), Growth.height());
+    Anchored.Control->setGeometry(Shown.Left, Shown.Top, Shown.Width, Shown.Height);
 }

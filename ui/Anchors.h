@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Anchoring.h"
+
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -8,17 +10,17 @@
 
 class QWidget;
 
-// Anchors as a form designer sets them: as the form is resized, a control
-// keeps its distance to each edge of the form it is anchored to, as it was
-// at the form's design size. Anchored to both the left and the right it
-// grows with the form's width; to the right alone it moves with it.
+// The form's anchors (Anchoring.h): each control of Form that names its
+// anchors (the dynamic property "Anchors" of ui/Main.ui) keeps its distances
+// to the edges of the form it is anchored to as the form is resized.
 class TAnchors : public QObject {
 public:
-    enum TAnchor { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+    using enum TAnchor;
 
     // Form must stand at its design size.
     explicit TAnchors(QWidget& Form);
 
+    // Anchors Control as given, in place of what the form names.
     void Set(QWidget* Control, int Anchors);
 
 protected:

@@ -8,8 +8,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <iterator>
-#include <limits>
 
 TListHeadings::TListHeadings(QAbstractScrollArea& List, const std::vector<QWidget*>& Headings)
     : QObject(&List), List(List), MarkLabel(new QLabel(Headings.front()->parentWidget()))
@@ -38,11 +36,11 @@ void TListHeadings::SetMark(QWidget* Heading, const QString& Text)
         return;
     }
     const int Width = MarkLabel->font().pixelSize();
-    const auto Next = std::next(Found);
+    std::vector<THeadingSpan> Spans;
+    for (const THeading& Each : Headings) Spans.push_back({Each.DesignX, Each.Label->width()});
     MarkLabel->setText(Text);
     MarkLabel->resize(Width, Heading->height());
-    Mark = {MarkLabel, MarkLeft(Found->DesignX, Found->DesignX + Heading->width(),
-                                Next == Headings.end() ? std::numeric_limits<int>::max() : Next->DesignX, Width)};
+    Mark = {MarkLabel, MarkLeftOf(Spans, static_cast<std::size_t>(Found - Headings.begin()), Width)};
     MarkLabel->move(Mark.DesignX, Heading->y());
     MarkLabel->raise();
     Follow();

@@ -1,8 +1,10 @@
 #include "Clipboard.h"
 
+#include "Handles.h"
 #include "platform/Utf16.h"
 
 #include <cstring>
+#include <new>
 #include <string>
 
 void PutOnClipboard(HWND Owner, std::string_view Text)
@@ -13,16 +15,17 @@ void PutOnClipboard(HWND Owner, std::string_view Text)
         Lines += Character;
     }
     const std::size_t Bytes = (Lines.size() + 1) * sizeof(wchar_t);
-    HGLOBAL Memory = GlobalAlloc(GMEM_MOVEABLE, Bytes);
-    if (!Memory) return;
-    std::memcpy(GlobalLock(Memory), Lines.c_str(), Bytes);
-    GlobalUnlock(Memory);
-    if (!OpenClipboard(Owner)) {
-        GlobalFree(Memory);
-        return;
+    TGlobalHandle Memory(GlobalAlloc(GMEM_MOVEABLE, Bytes));
+    if (!Memory) throw std::bad_alloc();
+    {
+        const TGlobalLock Locked(Memory.Get());
+        if (!Locked) throw std::bad_alloc();
+        std::memcpy(Locked.Get(), Lines.c_str(), Bytes);
     }
+    // Another program holding the clipboard leaves it as it was.
+    if (!OpenClipboard(Owner)) return;
     EmptyClipboard();
     // The clipboard owns the memory once it takes it.
-    if (!SetClipboardData(CF_UNICODETEXT, Memory)) GlobalFree(Memory);
+    if (SetClipboardData(CF_UNICODETEXT, Memory.Get())) Memory.Release();
     CloseClipboard();
 }

@@ -1,5 +1,7 @@
 #include "Dpi.h"
 
+#include "Handles.h"
+
 UINT WindowDpi(HWND Window)
 {
     using TGetDpiForWindow = UINT(WINAPI*)(HWND);
@@ -7,8 +9,5 @@ UINT WindowDpi(HWND Window)
     static const auto GetDpiForWindow = reinterpret_cast<TGetDpiForWindow>(
         reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
     if (GetDpiForWindow) return GetDpiForWindow(Window);
-    HDC Screen = GetDC(nullptr);
-    const int Dpi = GetDeviceCaps(Screen, LOGPIXELSX);
-    ReleaseDC(nullptr, Screen);
-    return static_cast<UINT>(Dpi);
+    return static_cast<UINT>(GetDeviceCaps(TWindowDc(nullptr).Get(), LOGPIXELSX));
 }

@@ -17,15 +17,13 @@ bool FaceInstalled(const wchar_t* Face)
     Wanted.lfCharSet = DEFAULT_CHARSET;
     std::wcsncpy(Wanted.lfFaceName, Face, LF_FACESIZE - 1);
     bool Found = false;
-    HDC Screen = GetDC(nullptr);
-    EnumFontFamiliesExW(Screen, &Wanted, FaceFound, reinterpret_cast<LPARAM>(&Found), 0);
-    ReleaseDC(nullptr, Screen);
+    EnumFontFamiliesExW(TWindowDc(nullptr).Get(), &Wanted, FaceFound, reinterpret_cast<LPARAM>(&Found), 0);
     return Found;
 }
 
 // The first face installed, or the last one named, which the font mapper
 // then matches as well as it can.
-HFONT DesignFont(std::initializer_list<const wchar_t*> Faces, int Pixels, UINT Dpi, DWORD Pitch)
+TFontHandle DesignFont(std::initializer_list<const wchar_t*> Faces, int Pixels, UINT Dpi, DWORD Pitch)
 {
     const wchar_t* Chosen = *(Faces.end() - 1);
     for (const wchar_t* Face : Faces)
@@ -33,12 +31,12 @@ HFONT DesignFont(std::initializer_list<const wchar_t*> Faces, int Pixels, UINT D
             Chosen = Face;
             break;
         }
-    return CreateFontW(-MulDiv(Pixels, static_cast<int>(Dpi), 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                       Pitch, Chosen);
+    return TFontHandle(CreateFontW(-MulDiv(Pixels, static_cast<int>(Dpi), 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                                   FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                                   Pitch, Chosen));
 }
 
-HFONT FixedFont(int Pixels, UINT Dpi)
+TFontHandle FixedFont(int Pixels, UINT Dpi)
 {
     return DesignFont({L"ＭＳ ゴシック", L"IPAGothic", L"MS Gothic", L"Consolas", L"Courier New"}, Pixels, Dpi,
                       FIXED_PITCH | FF_MODERN);
@@ -52,17 +50,12 @@ TFonts::TFonts(UINT Dpi)
 {
 }
 
-TFonts::~TFonts()
-{
-    for (HFONT Font : {Window, Fixed, Mark}) DeleteObject(Font);
-}
-
 HFONT TFonts::Of(TDesignFont Font) const
 {
     switch (Font) {
-    case TDesignFont::Window: return Window;
-    case TDesignFont::Fixed: return Fixed;
-    case TDesignFont::Mark: return Mark;
+    case TDesignFont::Window: return Window.Get();
+    case TDesignFont::Fixed: return Fixed.Get();
+    case TDesignFont::Mark: return Mark.Get();
     }
-    return Window;
+    return Window.Get();
 }

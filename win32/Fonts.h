@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Form.h"
+#include "Handles.h"
 
 #include <windows.h>
 
@@ -12,14 +13,11 @@
 class TFonts {
 public:
     explicit TFonts(UINT Dpi);
-    ~TFonts();
-    TFonts(const TFonts&) = delete;
-    TFonts& operator=(const TFonts&) = delete;
 
     HFONT Of(TDesignFont Font) const;
 
 private:
-    HFONT Window;
-    HFONT Fixed;
-    HFONT Mark;
+    TFontHandle Window;
+    TFontHandle Fixed;
+    TFontHandle Mark;
 };

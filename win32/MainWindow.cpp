@@ -1,73 +1,59 @@
 #include "MainWindow.h"
 
-#include "Clipboard.h"
-#include "Dialogs.h"
 #include "Dpi.h"
-#include "HeadingMark.h"
-#include "Layout.h"
-#include "ProgressWindow.h"
-#include "platform/Utf16.h"
+#include "LastError.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
-#include <algorithm>
-#include <array>
-#include <limits>
+// Making the window: its class, the window, its controls from the form, the
+// tooltips, the shortcuts and the headings' brushes.
 
 namespace {
 
 const wchar_t ClassName[] = L"TForm1";
-// The form's push buttons, in TCommandButton order.
-constexpr std::array<int, 5> ButtonIds = {BitBtn1, BitBtn2, BitBtn3, ExitBtn, BitBtn4};
 const wchar_t Caption[] = L"Quenteb Ver1.00";
-constexpr COLORREF clRed = RGB(0xFF, 0x00, 0x00);
-constexpr COLORREF clGreen = RGB(0x00, 0x80, 0x00);
-constexpr int ItemHeight = 18;
-// One character of the fixed font, as drawn up.
-constexpr int HalfWidthCell = 8;
-// The text margins of a list line, on both sides.
-constexpr int LineMargins = 8;
 
-HACCEL CreateShortcuts()
+TAcceleratorHandle CreateShortcuts()
 {
     ACCEL Keys[] = {{FCONTROL | FVIRTKEY, 'O', CmdOpen},
                     {FCONTROL | FVIRTKEY, 'S', CmdSave},
                     {FCONTROL | FVIRTKEY, 'F', CmdFind},
                     {FCONTROL | FVIRTKEY, 'K', CmdCheck}};
-    return CreateAcceleratorTableW(Keys, static_cast<int>(std::size(Keys)));
+    TAcceleratorHandle Table(CreateAcceleratorTableW(Keys, static_cast<int>(std::size(Keys))));
+    if (!Table) ThrowLastError("CreateAcceleratorTableW");
+    return Table;
 }
 
 void RegisterFormClass(HINSTANCE Instance, WNDPROC Procedure)
 {
     WNDCLASSEXW Class{};
     Class.cbSize = sizeof Class;
+    // A change of size repaints the whole client area.
+    Class.style = CS_HREDRAW | CS_VREDRAW;
     Class.lpfnWndProc = Procedure;
     Class.hInstance = Instance;
     Class.hIcon = LoadIconW(Instance, MAKEINTRESOURCEW(1));
     Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     Class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     Class.lpszClassName = ClassName;
-    RegisterClassExW(&Class);
-}
-
-bool Pressed(int Key) { return GetKeyState(Key) < 0; }
-
-int KeyOfHeading(int Id)
-{
-    const auto Found = std::find(std::begin(KeyHeadings), std::end(KeyHeadings), Id);
-    return Found == std::end(KeyHeadings) ? -1 : static_cast<int>(Found - std::begin(KeyHeadings));
+    // Made once for every window of the process.
+    if (!RegisterClassExW(&Class) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) ThrowLastError("RegisterClassExW");
 }
 
 } // namespace
 
 TMainWindow::TMainWindow()
-    : Shortcuts(CreateShortcuts()), RedBrush(CreateSolidBrush(clRed)), GreenBrush(CreateSolidBrush(clGreen))
+    : Shortcuts(CreateShortcuts()), RedBrush(HeadingBrush(THeadingColour::Red)),
+      GreenBrush(HeadingBrush(THeadingColour::Green))
 {
     HINSTANCE Instance = GetModuleHandleW(nullptr);
     RegisterFormClass(Instance, WindowProc);
-    CreateWindowExW(WS_EX_ACCEPTFILES | WS_EX_CONTROLPARENT, ClassName, Caption, WS_OVERLAPPEDWINDOW,
-                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance, this);
+    // The window paints around its controls, never over them; the groups'
+    // frames are transparent to it (FormDesign.inc), so it paints their inside.
+    if (!CreateWindowExW(WS_EX_ACCEPTFILES | WS_EX_CONTROLPARENT, ClassName, Caption,
+                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                         CW_USEDEFAULT, nullptr, nullptr, Instance, this))
+        ThrowLastError("CreateWindowExW");
     Dpi = WindowDpi(Window);
     Fonts = std::make_unique<TFonts>(Dpi);
     CreateControls();
@@ -78,25 +64,23 @@ TMainWindow::TMainWindow()
 TMainWindow::~TMainWindow()
 {
     if (Window) DestroyWindow(Window);
-    DestroyAcceleratorTable(Shortcuts);
-    DeleteObject(RedBrush);
-    DeleteObject(GreenBrush);
 }
 
 void TMainWindow::CreateControls()
 {
     HINSTANCE Instance = GetModuleHandleW(nullptr);
     for (const TDesignControl& Design : DesignControls()) {
-        HWND Created = CreateWindowExW(Design.Id == ListBox1 || Design.Id == Edit1 ? WS_EX_CLIENTEDGE : 0,
-                                       Design.Class, Design.Caption, Design.Style, 0, 0, 0, 0, Window,
+        HWND Created = CreateWindowExW(Design.ExStyle, Design.Class, Design.Caption, Design.Style, 0, 0, 0, 0, Window,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(Design.Id)), Instance, nullptr);
+        if (!Created) ThrowLastError("CreateWindowExW");
         SendMessageW(Created, WM_SETFONT, reinterpret_cast<WPARAM>(Fonts->Of(Design.Font)), FALSE);
+        if (Design.Cue) SendMessageW(Created, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(Design.Cue));
     }
-    SendMessageW(Control(Edit1), EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(L"絞り込み"));
     // One tooltip window for the controls that name their keys; it goes
     // with the window, which owns it.
     HWND Tooltip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Window, nullptr, Instance, nullptr);
+    if (!Tooltip) ThrowLastError("CreateWindowExW");
     for (const TDesignTooltip& Tip : DesignTooltips()) {
         TTTOOLINFOW Tool{};
         Tool.cbSize = sizeof Tool;
@@ -106,464 +90,6 @@ void TMainWindow::CreateControls()
         Tool.lpszText = const_cast<wchar_t*>(Tip.Text);
         SendMessageW(Tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Tool));
     }
-    SendMessageW(Control(ListBox1), LB_SETITEMHEIGHT, 0, Scaled(ItemHeight, Dpi));
+    SetItemHeights();
     SetWindowSubclass(Control(ListBox1), ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
-
-// The design size as the client area, no smaller later, centred on the
-// screen's work area.
-void TMainWindow::FitToDesign()
-{
-    RECT Outer, Client;
-    GetWindowRect(Window, &Outer);
-    GetClientRect(Window, &Client);
-    const int Width = Outer.right - Outer.left - Client.right + Scaled(DesignWidth, Dpi);
-    const int Height = Outer.bottom - Outer.top - Client.bottom + Scaled(DesignHeight, Dpi);
-    MONITORINFO Monitor{};
-    Monitor.cbSize = sizeof Monitor;
-    GetMonitorInfoW(MonitorFromWindow(Window, MONITOR_DEFAULTTOPRIMARY), &Monitor);
-    const RECT& Work = Monitor.rcWork;
-    SetWindowPos(Window, nullptr, Work.left + (Work.right - Work.left - Width) / 2,
-                 Work.top + (Work.bottom - Work.top - Height) / 2, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
-    PlaceControls();
-}
-
-void TMainWindow::UseDpi(UINT NewDpi)
-{
-    Dpi = NewDpi;
-    Fonts = std::make_unique<TFonts>(Dpi);
-    for (const TDesignControl& Design : DesignControls())
-        SendMessageW(Control(Design.Id), WM_SETFONT, reinterpret_cast<WPARAM>(Fonts->Of(Design.Font)), TRUE);
-    SendMessageW(Control(ListBox1), LB_SETITEMHEIGHT, 0, Scaled(ItemHeight, Dpi));
-    FitListWidth();
-}
-
-void TMainWindow::PlaceControls()
-{
-    RECT Client;
-    GetClientRect(Window, &Client);
-    const SIZE Size{Client.right, Client.bottom};
-    // The headings follow the list sideways; those after the sort number's
-    // move along as it widens.
-    const int Lead = Scaled(StatusLead, Dpi);
-    const int Indent = Scaled(PositionIndent, Dpi) + Lead;
-    for (const TDesignControl& Design : DesignControls()) {
-        RECT Place = PlaceOf(Design, Size, Dpi);
-        if (Design.Id == Label1) OffsetRect(&Place, -ListScroll, 0);
-        else if (Design.Id == Label2) OffsetRect(&Place, Lead - ListScroll, 0);
-        else if (KeyOfHeading(Design.Id) >= 0 || Design.Id == Label8) OffsetRect(&Place, Indent - ListScroll, 0);
-        MoveWindow(Control(Design.Id), Place.left, Place.top, Place.right - Place.left, Place.bottom - Place.top, TRUE);
-    }
-    PlaceFittedLabel(Label17);
-    PlaceFittedLabel(Label18);
-    if (MarkedKey >= 0) {
-        const int Id = KeyHeadings[MarkedKey];
-        const TDesignControl& Heading = DesignOf(Id);
-        const TDesignControl& Mark = DesignOf(SortMark);
-        const int Next = Id < Label10 ? DesignOf(Id + 1).X : std::numeric_limits<int>::max();
-        const int Left = MarkLeft(Heading.X, Heading.X + Heading.Width, Next, Mark.Width);
-        MoveWindow(Control(SortMark), Scaled(Left, Dpi) + Indent - ListScroll, Scaled(Mark.Y, Dpi),
-                   Scaled(Mark.Width, Dpi), Scaled(Mark.Height, Dpi), TRUE);
-    }
-}
-
-// The totals' labels take the width of their text.
-void TMainWindow::PlaceFittedLabel(int Id)
-{
-    HWND Label = Control(Id);
-    const int Length = GetWindowTextLengthW(Label);
-    std::wstring Text(static_cast<std::size_t>(Length) + 1, L'\0');
-    GetWindowTextW(Label, Text.data(), Length + 1);
-    HDC Context = GetDC(Label);
-    HGDIOBJ Old = SelectObject(Context, Fonts->Of(DesignOf(Id).Font));
-    SIZE Extent{};
-    GetTextExtentPoint32W(Context, Text.c_str(), Length, &Extent);
-    SelectObject(Context, Old);
-    ReleaseDC(Label, Context);
-    RECT Place;
-    GetWindowRect(Label, &Place);
-    MapWindowPoints(nullptr, Window, reinterpret_cast<POINT*>(&Place), 2);
-    MoveWindow(Label, Place.left, Place.top, std::max<int>(Extent.cx, Scaled(DesignOf(Id).Width, Dpi)),
-               Place.bottom - Place.top, TRUE);
-}
-
-// The headings stand over the list's columns as it scrolls sideways.
-void TMainWindow::FollowListScroll()
-{
-    const int Scroll = GetScrollPos(Control(ListBox1), SB_HORZ);
-    if (Scroll == ListScroll) return;
-    ListScroll = Scroll;
-    PlaceControls();
-}
-
-void TMainWindow::FitListWidth()
-{
-    HWND List = Control(ListBox1);
-    HDC Context = GetDC(List);
-    HGDIOBJ Old = SelectObject(Context, Fonts->Of(TDesignFont::Fixed));
-    SIZE Extent{};
-    GetTextExtentPoint32W(Context, WidestLine.c_str(), static_cast<int>(WidestLine.size()), &Extent);
-    SelectObject(Context, Old);
-    ReleaseDC(List, Context);
-    SendMessageW(List, LB_SETHORIZONTALEXTENT, WidestLine.empty() ? 0 : Extent.cx + Scaled(LineMargins, Dpi), 0);
-}
-
-LRESULT CALLBACK TMainWindow::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
-{
-    if (Message == WM_NCCREATE) {
-        auto* Self = static_cast<TMainWindow*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
-        Self->Window = Window;
-        SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Self));
-    }
-    auto* Self = reinterpret_cast<TMainWindow*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
-    if (!Self || Message == WM_NCDESTROY) return DefWindowProcW(Window, Message, WParam, LParam);
-    return Self->Handle(Message, WParam, LParam);
-}
-
-LRESULT TMainWindow::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
-{
-    switch (Message) {
-    case WM_COMMAND: Command(LOWORD(WParam), HIWORD(WParam)); return 0;
-    case WM_SIZE:
-        if (Fonts) PlaceControls();
-        return 0;
-    case WM_GETMINMAXINFO: {
-        auto* Limits = reinterpret_cast<MINMAXINFO*>(LParam);
-        RECT Outer{0, 0, Scaled(DesignWidth, Dpi), Scaled(DesignHeight, Dpi)};
-        AdjustWindowRectEx(&Outer, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_ACCEPTFILES | WS_EX_CONTROLPARENT);
-        Limits->ptMinTrackSize = {Outer.right - Outer.left, Outer.bottom - Outer.top};
-        return 0;
-    }
-    case WM_DPICHANGED: {
-        UseDpi(HIWORD(WParam));
-        const RECT* Suggested = reinterpret_cast<const RECT*>(LParam);
-        SetWindowPos(Window, nullptr, Suggested->left, Suggested->top, Suggested->right - Suggested->left,
-                     Suggested->bottom - Suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-        PlaceControls();
-        return 0;
-    }
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN: return ColourStatic(reinterpret_cast<HDC>(WParam), reinterpret_cast<HWND>(LParam));
-    case WM_SETCURSOR:
-        if (SetCursorOver(reinterpret_cast<HWND>(WParam))) return TRUE;
-        break;
-    case WM_CONTEXTMENU:
-        if (reinterpret_cast<HWND>(WParam) == Control(ListBox1)) {
-            ContextMenu(LParam);
-            return 0;
-        }
-        break;
-    case WM_DROPFILES: DropFiles(reinterpret_cast<HDROP>(WParam)); return 0;
-    case WM_ACTIVATE:
-        if (LOWORD(WParam) != WA_INACTIVE && !IsChild(Window, GetFocus()))
-            SetFocus(Control(RadioGroup1Item + std::max(CheckedItem(RadioGroup1Item, KeyCount), 0)));
-        return 0;
-    case WM_CLOSE:
-        if (WindowLogic.CloseQuery()) DestroyWindow(Window);
-        return 0;
-    case WM_DESTROY:
-        Window = nullptr;
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(Window, Message, WParam, LParam);
-}
-
-void TMainWindow::Command(int Id, int Code)
-{
-    if (Id >= RadioGroup1Item && Id < RadioGroup1Item + KeyCount && Code == BN_CLICKED)
-        return WindowLogic.KeyChosen(static_cast<TSortKey>(Id - RadioGroup1Item));
-    if (Id >= RadioGroup2Item && Id < RadioGroup2Item + OrderCount && Code == BN_CLICKED)
-        return WindowLogic.OrderChosen(static_cast<TSortOrder>(Id - RadioGroup2Item));
-    if (const int Key = KeyOfHeading(Id); Key >= 0 && Code == STN_CLICKED)
-        return WindowLogic.HeadingClick(static_cast<TSortKey>(Key));
-    if (Id == Label1 && Code == STN_CLICKED) return WindowLogic.StatusHeadingClick();
-    switch (Id) {
-    case BitBtn1:
-    case CmdOpen: return WindowLogic.Read();
-    case BitBtn2:
-    case CmdSave: return WindowLogic.Write();
-    case BitBtn3: return WindowLogic.Sort();
-    case ExitBtn: return WindowLogic.Exit();
-    case BitBtn4:
-    case CmdCheck: return WindowLogic.Check();
-    case CmdOpenFolder: return WindowLogic.OpenFoundFolder();
-    case CmdClearCheck: return WindowLogic.ClearCheck();
-    case Edit1:
-        if (Code == EN_CHANGE && !SettingSearch) WindowLogic.SearchEdited(SearchText());
-        return;
-    case CmdFind:
-        SetFocus(Control(Edit1));
-        SendMessageW(Control(Edit1), EM_SETSEL, 0, -1);
-        return;
-    case CmdCopy: return WindowLogic.CopySelection();
-    case CmdSelectAll: SendMessageW(Control(ListBox1), LB_SETSEL, TRUE, -1); return;
-    }
-}
-
-bool TMainWindow::TakeKey(MSG& Message)
-{
-    if (Message.hwnd != Window && !IsChild(Window, Message.hwnd)) return false;
-    if (TranslateAcceleratorW(Window, Shortcuts, &Message)) return true;
-    if (Message.message != WM_KEYDOWN || Pressed(VK_CONTROL) || Pressed(VK_MENU)) return false;
-    // Esc anywhere ends a search before it exits.
-    if (Message.wParam == VK_ESCAPE) {
-        WindowLogic.Escape();
-        return true;
-    }
-    // Down leaves the search field for the first line of the list.
-    if (Message.wParam == VK_DOWN && GetFocus() == Control(Edit1) && !Pressed(VK_SHIFT)) {
-        HWND List = Control(ListBox1);
-        SetFocus(List);
-        if (SendMessageW(List, LB_GETCOUNT, 0, 0) > 0) {
-            SendMessageW(List, LB_SETSEL, FALSE, -1);
-            SendMessageW(List, LB_SETSEL, TRUE, 0);
-            SendMessageW(List, LB_SETCARETINDEX, 0, FALSE);
-        }
-        return true;
-    }
-    if (Message.wParam == VK_RETURN) {
-        WindowLogic.Enter(FocusedButton());
-        return true;
-    }
-    return false;
-}
-
-void TMainWindow::ContextMenu(LPARAM At)
-{
-    POINT Point{static_cast<short>(LOWORD(At)), static_cast<short>(HIWORD(At))};
-    if (At == -1) {
-        RECT List;
-        GetWindowRect(Control(ListBox1), &List);
-        Point = {List.left, List.top};
-    }
-    HMENU Menu = CreatePopupMenu();
-    AppendMenuW(Menu, MF_STRING, CmdCopy, L"コピー\tCtrl+C");
-    AppendMenuW(Menu, MF_STRING, CmdSelectAll, L"すべて選択\tCtrl+A");
-    AppendMenuW(Menu, MF_STRING, CmdOpenFolder, L"ﾌｫﾙﾀﾞを開く");
-    AppendMenuW(Menu, MF_STRING, CmdClearCheck, L"所在確認を解除");
-    const int Chosen = TrackPopupMenu(Menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, Point.x, Point.y, 0, Window, nullptr);
-    DestroyMenu(Menu);
-    if (Chosen) Command(Chosen, 0);
-}
-
-void TMainWindow::DropFiles(HDROP Drop)
-{
-    std::vector<std::string> Paths;
-    const UINT Count = DragQueryFileW(Drop, 0xFFFFFFFF, nullptr, 0);
-    for (UINT i = 0; i < Count; ++i) {
-        std::wstring Path(DragQueryFileW(Drop, i, nullptr, 0) + 1, L'\0');
-        DragQueryFileW(Drop, i, Path.data(), static_cast<UINT>(Path.size()));
-        Path.pop_back();
-        Paths.push_back(Utf8(Path));
-    }
-    DragFinish(Drop);
-    if (!Paths.empty()) WindowLogic.ReadFiles(Paths);
-}
-
-LRESULT CALLBACK TMainWindow::ListProc(HWND, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR, DWORD_PTR Self)
-{
-    return reinterpret_cast<TMainWindow*>(Self)->HandleList(Message, WParam, LParam);
-}
-
-// Ctrl+C copies and Ctrl+A selects all while the list has the focus.
-LRESULT TMainWindow::HandleList(UINT Message, WPARAM WParam, LPARAM LParam)
-{
-    HWND List = Control(ListBox1);
-    if (Message == WM_KEYDOWN && Pressed(VK_CONTROL) && (WParam == 'C' || WParam == 'A')) {
-        Command(WParam == 'C' ? CmdCopy : CmdSelectAll, 0);
-        return 0;
-    }
-    // Their characters would start a search by the first letter.
-    if (Message == WM_CHAR && (WParam == 1 || WParam == 3)) return 0;
-    const LRESULT Result = DefSubclassProc(List, Message, WParam, LParam);
-    if (Message == WM_NCDESTROY) RemoveWindowSubclass(List, ListProc, 0);
-    else FollowListScroll();
-    return Result;
-}
-
-bool TMainWindow::SetCursorOver(HWND Over)
-{
-    const int Id = GetDlgCtrlID(Over);
-    if ((Id == ListBox1 && Waiting[0]) || (Id == BitBtn3 && Waiting[1])) {
-        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-        return true;
-    }
-    if (KeyOfHeading(Id) >= 0) {
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return true;
-    }
-    return false;
-}
-
-// Labels, group frames and radio buttons in the window's colour, the
-// coloured key headings in theirs.
-LRESULT TMainWindow::ColourStatic(HDC Context, HWND Over)
-{
-    const int Key = KeyOfHeading(GetDlgCtrlID(Over));
-    const THeadingColour Colour = Key >= 0 ? HeadingColours[static_cast<std::size_t>(Key)] : THeadingColour::Plain;
-    SetTextColor(Context, GetSysColor(COLOR_WINDOWTEXT));
-    if (Colour == THeadingColour::Plain) {
-        SetBkColor(Context, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    }
-    SetBkColor(Context, Colour == THeadingColour::Red ? clRed : clGreen);
-    return reinterpret_cast<LRESULT>(Colour == THeadingColour::Red ? RedBrush : GreenBrush);
-}
-
-int TMainWindow::CheckedItem(int First, int Count) const
-{
-    for (int Item = 0; Item < Count; ++Item)
-        if (SendMessageW(Control(First + Item), BM_GETCHECK, 0, 0) == BST_CHECKED) return Item;
-    return -1;
-}
-
-// The group's one tab stop is its checked item, or its first without one.
-void TMainWindow::CheckItem(int First, int Count, int Item)
-{
-    for (int Each = 0; Each < Count; ++Each) {
-        HWND Button = Control(First + Each);
-        SendMessageW(Button, BM_SETCHECK, Each == Item ? BST_CHECKED : BST_UNCHECKED, 0);
-        const LONG_PTR Style = GetWindowLongPtrW(Button, GWL_STYLE);
-        const bool Stop = Each == std::max(Item, 0);
-        SetWindowLongPtrW(Button, GWL_STYLE, Stop ? Style | WS_TABSTOP : Style & ~static_cast<LONG_PTR>(WS_TABSTOP));
-    }
-}
-
-void TMainWindow::ShowList(const TListShape& Shape)
-{
-    HWND List = Control(ListBox1);
-    SendMessageW(List, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(List, LB_RESETCONTENT, 0, 0);
-    SendMessageW(List, LB_INITSTORAGE, Shape.Count, 0);
-    for (std::size_t Row = 0; Row < Shape.Count; ++Row)
-        SendMessageW(List, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(WindowLogic.ListLine(Row)).c_str()));
-    WidestLine = Shape.Widest < 0 ? std::wstring() : Utf16(WindowLogic.ListLine(static_cast<std::size_t>(Shape.Widest)));
-    FitListWidth();
-    PositionIndent = static_cast<int>(Shape.PositionWidth - NarrowestPosition) * HalfWidthCell;
-    StatusLead = Shape.Marks ? static_cast<int>(MarkCells) * HalfWidthCell : 0;
-    ShowWindow(Control(Label1), Shape.Marks ? SW_SHOWNA : SW_HIDE);
-    SendMessageW(List, WM_HSCROLL, SB_LEFT, 0);
-    SendMessageW(List, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(List, nullptr, TRUE);
-    ListScroll = GetScrollPos(List, SB_HORZ);
-    PlaceControls();
-}
-
-std::vector<std::size_t> TMainWindow::SelectedRows() const
-{
-    HWND List = Control(ListBox1);
-    const LRESULT Count = SendMessageW(List, LB_GETSELCOUNT, 0, 0);
-    if (Count <= 0) return {};
-    std::vector<int> Rows(static_cast<std::size_t>(Count));
-    SendMessageW(List, LB_GETSELITEMS, Rows.size(), reinterpret_cast<LPARAM>(Rows.data()));
-    return {Rows.begin(), Rows.end()};
-}
-
-void TMainWindow::ShowChosenPaths(const std::vector<std::string>& Shown)
-{
-    HWND Hidden = Control(ListBox2);
-    SendMessageW(Hidden, LB_RESETCONTENT, 0, 0);
-    for (const std::string& Path : Shown)
-        SendMessageW(Hidden, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(Path).c_str()));
-}
-
-void TMainWindow::ShowFigures(const TLibraryFigures& Figures)
-{
-    const std::pair<int, const std::string*> Shown[] = {{Label16, &Figures.Count},       {Label17, &Figures.TotalByte},
-                                                        {Label18, &Figures.TotalRef},    {Label19, &Figures.AverageByte},
-                                                        {Label20, &Figures.AverageRef}};
-    for (const auto& [Id, Text] : Shown) SetWindowTextW(Control(Id), Utf16(*Text).c_str());
-    PlaceFittedLabel(Label17);
-    PlaceFittedLabel(Label18);
-}
-
-void TMainWindow::ShowFindCount(const std::string& Text) { SetWindowTextW(Control(Label21), Utf16(Text).c_str()); }
-
-void TMainWindow::ShowCheckFigures(const std::string& Text) { SetWindowTextW(Control(Label22), Utf16(Text).c_str()); }
-
-void TMainWindow::ColourHeading(TSortKey Key, THeadingColour Colour)
-{
-    HeadingColours.at(static_cast<std::size_t>(Key)) = Colour;
-    InvalidateRect(Control(KeyHeadings[static_cast<int>(Key)]), nullptr, TRUE);
-}
-
-void TMainWindow::MarkHeading(TSortKey Key, const std::string& Mark)
-{
-    MarkedKey = static_cast<int>(Key);
-    SetWindowTextW(Control(SortMark), Utf16(Mark).c_str());
-    PlaceControls();
-    ShowWindow(Control(SortMark), SW_SHOWNA);
-}
-
-void TMainWindow::EnableButton(TCommandButton Button, bool Enabled)
-{
-    EnableWindow(Control(ButtonIds.at(static_cast<std::size_t>(Button))), Enabled);
-}
-
-void TMainWindow::SetWaitCursor(TWaitPlace Place, bool Waiting)
-{
-    this->Waiting[Place == TWaitPlace::List ? 0 : 1] = Waiting;
-    POINT Point;
-    GetCursorPos(&Point);
-    HWND Over = Control(Place == TWaitPlace::List ? ListBox1 : BitBtn3);
-    if (WindowFromPoint(Point) == Over) SetCursor(LoadCursorW(nullptr, Waiting ? IDC_WAIT : IDC_ARROW));
-}
-
-void TMainWindow::ShowKey(TSortKey Key) { CheckItem(RadioGroup1Item, KeyCount, static_cast<int>(Key)); }
-void TMainWindow::ShowOrder(TSortOrder Order) { CheckItem(RadioGroup2Item, OrderCount, static_cast<int>(Order)); }
-
-// The push button with the focus, which takes Enter as its click.
-std::optional<TCommandButton> TMainWindow::FocusedButton() const
-{
-    const auto Found = std::find(ButtonIds.begin(), ButtonIds.end(), GetDlgCtrlID(GetFocus()));
-    if (Found == ButtonIds.end()) return std::nullopt;
-    return static_cast<TCommandButton>(Found - ButtonIds.begin());
-}
-
-std::string TMainWindow::SearchText() const
-{
-    HWND Edit = Control(Edit1);
-    const int Length = GetWindowTextLengthW(Edit);
-    std::wstring Text(static_cast<std::size_t>(Length) + 1, L'\0');
-    GetWindowTextW(Edit, Text.data(), Length + 1);
-    Text.resize(static_cast<std::size_t>(Length));
-    return Utf8(Text);
-}
-
-void TMainWindow::ClearSearch()
-{
-    SettingSearch = true;
-    SetWindowTextW(Control(Edit1), L"");
-    SettingSearch = false;
-}
-
-std::string TMainWindow::ThousandsSeparator() const
-{
-    wchar_t Separator[8] = {};
-    if (!GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STHOUSAND, Separator, 8)) return ",";
-    return Utf8(Separator);
-}
-
-std::vector<std::string> TMainWindow::OpenFiles() { return ChooseFilesToOpen(Window); }
-
-TSaveChoice TMainWindow::SaveFile(const std::string& Caption) { return ChooseFileToSave(Window, Caption); }
-
-std::string TMainWindow::ChooseFolder() { return ::ChooseFolder(Window); }
-
-void TMainWindow::WatchProgress(TProgressWatch& Work) { WatchInWindow(Window, Fonts->Of(TDesignFont::Window), Work); }
-
-// Explorer on the folder; "explore" opens a folder and nothing else.
-void TMainWindow::OpenFolder(const std::string& Path)
-{
-    ShellExecuteW(Window, L"explore", Utf16(Path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-}
-
-void TMainWindow::ShowMessage(const std::string& Caption, const std::string& Text, TMessageIcon Icon)
-{
-    ShowMessageBox(Window, Caption, Text, Icon);
-}
-
-void TMainWindow::CopyToClipboard(const std::string& Text) { PutOnClipboard(Window, Text); }
-
-void TMainWindow::CloseWindow() { SendMessageW(Window, WM_CLOSE, 0, 0); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Fonts.h"
+#include "Handles.h"
 #include "WindowLogic.h"
 #include "WindowView.h"
 
@@ -51,24 +52,40 @@ public:
     void CloseWindow() override;
 
 private:
+    HWND Control(int Id) const { return GetDlgItem(Window, Id); }
+
+    // Making it (MainWindow.cpp).
+    void CreateControls();
+
+    // Its messages and commands (WindowProcedure.cpp).
     static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
     static LRESULT CALLBACK ListProc(HWND List, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR, DWORD_PTR Self);
     LRESULT Handle(UINT Message, WPARAM WParam, LPARAM LParam);
     LRESULT HandleList(UINT Message, WPARAM WParam, LPARAM LParam);
-
-    void CreateControls();
-    void FitToDesign();
-    void UseDpi(UINT NewDpi);
-    void PlaceControls();
-    void PlaceFittedLabel(int Id);
-    void FollowListScroll();
-    void FitListWidth();
     void Command(int Id, int Code);
     void ContextMenu(LPARAM At);
     void DropFiles(HDROP Drop);
     bool SetCursorOver(HWND Control);
+
+    // Where the controls stand (WindowLayout.cpp).
+    void FitToDesign();
+    void UseDpi(UINT NewDpi);
+    void SetItemHeights();
+    void Relayout();
+    void PlaceControls();
+    RECT MarkPlace(int Indent) const;
+    int FittedWidth(int Id) const;
+    void FollowListScroll();
+    void FitListWidth();
+
+    // What it paints (WindowPainting.cpp).
+    static TBrushHandle HeadingBrush(THeadingColour Colour);
     LRESULT ColourStatic(HDC Context, HWND Control);
-    HWND Control(int Id) const { return GetDlgItem(Window, Id); }
+    void DrawListLine(const DRAWITEMSTRUCT& Item);
+    void RepaintItems(int First, int Count);
+
+    // The radio groups, the search text and the focused button, as the view
+    // reads and sets them (ViewAdapter.cpp).
     int CheckedItem(int First, int Count) const;
     std::string SearchText() const;
     std::optional<TCommandButton> FocusedButton() const;
@@ -77,8 +94,8 @@ private:
     HWND Window = nullptr;
     UINT Dpi = 96;
     std::unique_ptr<TFonts> Fonts;
-    HACCEL Shortcuts;
-    HBRUSH RedBrush, GreenBrush;
+    TAcceleratorHandle Shortcuts;
+    TBrushHandle RedBrush, GreenBrush;
     std::array<THeadingColour, KeyCount> HeadingColours{};
     int MarkedKey = -1;
     int ListScroll = 0;

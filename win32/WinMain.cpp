@@ -1,5 +1,7 @@
+#include "ApplicationTitle.h"
 #include "CommandLine.h"
 #include "Console.h"
+#include "Dialogs.h"
 #include "MainWindow.h"
 #include "platform/Process.h"
 
@@ -7,6 +9,7 @@
 #include <commctrl.h>
 
 #include <optional>
+#include <system_error>
 #include <vector>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int Show)
@@ -23,17 +26,23 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int Show)
 
     const INITCOMMONCONTROLSEX Controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&Controls);
-    TMainWindow Form1;
-    ShowWindow(Form1.Handle(), Show);
-    UpdateWindow(Form1.Handle());
-    // Listings named on the command line are read once the window shows.
-    if (!CommandLine.Files.empty()) Form1.Logic().ReadFiles(CommandLine.Files);
+    // A window the system would not make is told of, and ends the program.
+    try {
+        TMainWindow Form1;
+        ShowWindow(Form1.Handle(), Show);
+        UpdateWindow(Form1.Handle());
+        // Listings named on the command line are read once the window shows.
+        if (!CommandLine.Files.empty()) Form1.Logic().ReadFiles(CommandLine.Files);
 
-    MSG Message;
-    while (GetMessageW(&Message, nullptr, 0, 0) > 0) {
-        if (Form1.TakeKey(Message) || IsDialogMessageW(Form1.Handle(), &Message)) continue;
-        TranslateMessage(&Message);
-        DispatchMessageW(&Message);
+        MSG Message;
+        while (GetMessageW(&Message, nullptr, 0, 0) > 0) {
+            if (Form1.TakeKey(Message) || IsDialogMessageW(Form1.Handle(), &Message)) continue;
+            TranslateMessage(&Message);
+            DispatchMessageW(&Message);
+        }
+        return static_cast<int>(Message.wParam);
+    } catch (const std::system_error& Error) {
+        ShowMessageBox(nullptr, ApplicationTitle, Error.what(), TMessageIcon::Error);
+        return 1;
     }
-    return static_cast<int>(Message.wParam);
 }

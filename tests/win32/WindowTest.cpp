@@ -211,10 +211,10 @@ TEST_F(WindowTest, ErrorReportNamesTheFileOnItsSecondLine)
     EXPECT_FALSE(Window.Enabled(BitBtn3));
 }
 
-// Answered on standard output without a window, as on Linux.
 // The window's tooltips, found as the tooltip window it owns: one for each
-// button and the search field, each naming its key, and the status heading's.
-TEST_F(WindowTest, ButtonsAndTheSearchFieldHaveTooltips)
+// button and the search field, each naming its key, and one for each key
+// heading and the status heading, as the form has them.
+TEST_F(WindowTest, ButtonsTheSearchFieldAndTheKeyHeadingsHaveTooltips)
 {
     TWindowDriver Window(Wide(QUENTEB_WINDOW), {});
     HWND Tooltip = nullptr;
@@ -222,9 +222,11 @@ TEST_F(WindowTest, ButtonsAndTheSearchFieldHaveTooltips)
          Candidate = FindWindowExW(nullptr, Candidate, TOOLTIPS_CLASSW, nullptr))
         if (GetWindow(Candidate, GW_OWNER) == Window.Window()) Tooltip = Candidate;
     ASSERT_NE(Tooltip, nullptr);
-    EXPECT_EQ(SendMessageW(Tooltip, TTM_GETTOOLCOUNT, 0, 0), 7);
+    // The texts are the form's (FormDesign.inc); another process cannot read them back.
+    EXPECT_EQ(SendMessageW(Tooltip, TTM_GETTOOLCOUNT, 0, 0), 6 + KeyCount + 1);
 }
 
+// Answered on standard output without a window, as on Linux.
 TEST(WindowProgramTest, VersionAndHelpAnswerWithoutAWindow)
 {
     const TRunResult Version = RunProgram(QUENTEB_WINDOW, {"--version"});

@@ -1,0 +1,141 @@
+#include "MainWindow.h"
+
+#include "HeadingMark.h"
+#include "Layout.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+// Where the controls stand: the design size, the anchors at the window's
+// size and dpi, the headings over the list's columns, the order's mark, the
+// totals fitted to their text, the list's width.
+
+namespace {
+
+// The text margins of a list line, on both sides.
+constexpr int LineMargins = 8;
+
+// The width Text takes in Font, drawn in Control.
+int TextWidth(HWND Control, HFONT Font, std::wstring_view Text)
+{
+    const TWindowDc Context(Control);
+    const TSelection Selected(Context.Get(), Font);
+    SIZE Extent{};
+    GetTextExtentPoint32W(Context.Get(), Text.data(), static_cast<int>(Text.size()), &Extent);
+    return Extent.cx;
+}
+
+} // namespace
+
+// The design size as the client area, no smaller later, centred on the
+// screen's work area.
+void TMainWindow::FitToDesign()
+{
+    RECT Outer, Client;
+    GetWindowRect(Window, &Outer);
+    GetClientRect(Window, &Client);
+    const int Width = Outer.right - Outer.left - Client.right + Scaled(DesignWidth, Dpi);
+    const int Height = Outer.bottom - Outer.top - Client.bottom + Scaled(DesignHeight, Dpi);
+    MONITORINFO Monitor{};
+    Monitor.cbSize = sizeof Monitor;
+    GetMonitorInfoW(MonitorFromWindow(Window, MONITOR_DEFAULTTOPRIMARY), &Monitor);
+    const RECT& Work = Monitor.rcWork;
+    SetWindowPos(Window, nullptr, Work.left + (Work.right - Work.left - Width) / 2,
+                 Work.top + (Work.bottom - Work.top - Height) / 2, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceControls();
+}
+
+void TMainWindow::UseDpi(UINT NewDpi)
+{
+    Dpi = NewDpi;
+    Fonts = std::make_unique<TFonts>(Dpi);
+    for (const TDesignControl& Design : DesignControls())
+        SendMessageW(Control(Design.Id), WM_SETFONT, reinterpret_cast<WPARAM>(Fonts->Of(Design.Font)), TRUE);
+    SetItemHeights();
+    FitListWidth();
+}
+
+// Every control to its place for the window's size, then all of it painted
+// afresh: a control that keeps its place would otherwise keep what the
+// window painted around it before.
+void TMainWindow::Relayout()
+{
+    PlaceControls();
+    RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void TMainWindow::SetItemHeights()
+{
+    for (const TDesignControl& Design : DesignControls())
+        if (Design.ItemHeight) SendMessageW(Control(Design.Id), LB_SETITEMHEIGHT, 0, Scaled(Design.ItemHeight, Dpi));
+}
+
+void TMainWindow::PlaceControls()
+{
+    RECT Client;
+    GetClientRect(Window, &Client);
+    const SIZE Size{Client.right, Client.bottom};
+    // The headings follow the list sideways; those after the sort number's
+    // move along as it widens.
+    const int Lead = Scaled(StatusLead, Dpi);
+    const int Indent = Scaled(PositionIndent, Dpi) + Lead;
+    // All at once, each control painted once where it ends up.
+    HDWP Places = BeginDeferWindowPos(static_cast<int>(DesignControls().size()));
+    for (const TDesignControl& Design : DesignControls()) {
+        RECT Place = PlaceOf(Design, Size, Dpi);
+        // The status heading at the list's edge, the sort number's after the
+        // status column, the others after the sort number as well.
+        if (Design.Id == Label1) OffsetRect(&Place, -ListScroll, 0);
+        else if (Design.Id == Label2) OffsetRect(&Place, Lead - ListScroll, 0);
+        else if (IsListHeading(Design.Id)) OffsetRect(&Place, Indent - ListScroll, 0);
+        if (Design.Id == Label17 || Design.Id == Label18) Place.right = Place.left + FittedWidth(Design.Id);
+        if (Design.Id == SortMark) Place = MarkPlace(Indent);
+        if (Places)
+            Places = DeferWindowPos(Places, Control(Design.Id), nullptr, Place.left, Place.top, Place.right - Place.left,
+                                    Place.bottom - Place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    }
+    if (Places) EndDeferWindowPos(Places);
+}
+
+// Beside the marked key's heading; nowhere before the first listing.
+RECT TMainWindow::MarkPlace(int Indent) const
+{
+    if (MarkedKey >= 0) {
+        std::vector<THeadingSpan> Spans;
+        for (const int Id : ListHeadings) Spans.push_back({DesignOf(Id).X, DesignOf(Id).Width});
+        const auto Index = std::ranges::find(ListHeadings, KeyHeadings[MarkedKey]) - std::begin(ListHeadings);
+        const TDesignControl& Mark = DesignOf(SortMark);
+        const int Left = MarkLeftOf(Spans, static_cast<std::size_t>(Index), Mark.Width);
+        const int X = Scaled(Left, Dpi) + Indent - ListScroll;
+        return {X, Scaled(Mark.Y, Dpi), X + Scaled(Mark.Width, Dpi), Scaled(Mark.Y + Mark.Height, Dpi)};
+    }
+    return {};
+}
+
+// The totals' labels take the width of their text.
+int TMainWindow::FittedWidth(int Id) const
+{
+    HWND Label = Control(Id);
+    const int Length = GetWindowTextLengthW(Label);
+    std::wstring Text(static_cast<std::size_t>(Length) + 1, L'\0');
+    GetWindowTextW(Label, Text.data(), Length + 1);
+    Text.resize(static_cast<std::size_t>(Length));
+    return std::max(TextWidth(Label, Fonts->Of(DesignOf(Id).Font), Text), Scaled(DesignOf(Id).Width, Dpi));
+}
+
+// The headings stand over the list's columns as it scrolls sideways.
+void TMainWindow::FollowListScroll()
+{
+    const int Scroll = GetScrollPos(Control(ListBox1), SB_HORZ);
+    if (Scroll == ListScroll) return;
+    ListScroll = Scroll;
+    PlaceControls();
+}
+
+void TMainWindow::FitListWidth()
+{
+    HWND List = Control(ListBox1);
+    const int Width = TextWidth(List, Fonts->Of(TDesignFont::Fixed), WidestLine);
+    SendMessageW(List, LB_SETHORIZONTALEXTENT, WidestLine.empty() ? 0 : Width + Scaled(LineMargins, Dpi), 0);
+}
