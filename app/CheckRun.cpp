@@ -42,9 +42,12 @@ std::string TCheckRun::Text() const
     return FormatNumber(static_cast<std::int64_t>(FilesSeen), Separator) + " ﾌｧｲﾙ  " + DisplayPath(Folder);
 }
 
+// A cancel that came as the walk ended still cancels: the user asked for
+// the list as it was.
 std::optional<TCheckResult> TCheckRun::Result()
 {
     if (Walker.joinable()) Walker.join();
+    if (Cancelled.load()) return std::nullopt;
     if (Error) std::rethrow_exception(Error);
     return std::move(Checked);
 }

@@ -26,8 +26,8 @@ public:
     bool Done() const override { return Finished.load(); }
     void Cancel() override { Cancelled.store(true); }
 
-    // Waits for the walk to end: the result, nothing when cancelled; an
-    // error of the walk (a folder gone) is thrown here.
+    // Waits for the walk to end: the result, nothing when cancelled (even
+    // as it ended); an error of the walk (a folder gone) is thrown here.
     std::optional<TCheckResult> Result();
 
 private:

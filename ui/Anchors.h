@@ -20,9 +20,6 @@ public:
     // Form must stand at its design size.
     explicit TAnchors(QWidget& Form);
 
-    // Anchors Control as given, in place of what the form names.
-    void Set(QWidget* Control, int Anchors);
-
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
@@ -32,6 +29,7 @@ private:
         int Anchors;
         QRect Design;
     };
+    void Set(QWidget* Control, int Anchors);
     void Place(const TAnchored& Anchored) const;
 
     QWidget& Form;

@@ -3,6 +3,7 @@
 #include "Anchors.h"
 #include "DesignFonts.h"
 #include "FilePaths.h"
+#include "HeadingColours.h"
 #include "Dialogs.h"
 #include "ListHeadings.h"
 #include "controls/TLabel.h"
@@ -33,9 +34,6 @@
 #include <utility>
 
 namespace {
-
-const QColor clRed(0xFF, 0x00, 0x00);
-const QColor clGreen(0x00, 0x80, 0x00);
 
 void SetBackground(QWidget* Label, const QColor& Colour)
 {
@@ -70,7 +68,9 @@ TForm1::TForm1(TDialogs& Dialogs, QWidget* Parent)
     Headings = new TListHeadings(*Ui->ListBox1, {Ui->Label2, Ui->Label3, Ui->Label4, Ui->Label5, Ui->Label6,
                                                  Ui->Label7, Ui->Label8, Ui->Label9, Ui->Label10});
     KeyHeadings = {Ui->Label3, Ui->Label6, Ui->Label7, Ui->Label4, Ui->Label9, Ui->Label5, Ui->Label10};
-    AnchorControls();
+    // The list takes all the room the window gains; the controls below it
+    // keep their distance to the bottom edge, as the form's anchors say.
+    new TAnchors(*this);
     // No smaller than drawn up, and centred on its screen.
     setMinimumSize(size());
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
@@ -81,8 +81,6 @@ TForm1::TForm1(TDialogs& Dialogs, QWidget* Parent)
     FormCreate();
 }
 
-// The list takes all the room the window gains; the controls below it keep
-// their distance to the bottom edge, Sort and Exit theirs to the corner.
 // A checked collection's lines: a tooltip of where the file was found, and
 // in the list's menu its folder and a way to end the check.
 void TForm1::AddCheckActions()
@@ -94,18 +92,6 @@ void TForm1::AddCheckActions()
     connect(Clear, &QAction::triggered, this, [this] { Logic.ClearCheck(); });
     Ui->ListBox1->addActions({Open, Clear});
     connect(Ui->Label1, &TLabel::Click, this, [this] { Logic.StatusHeadingClick(); });
-}
-
-void TForm1::AnchorControls()
-{
-    auto* Anchors = new TAnchors(*this);
-    Anchors->Set(Ui->ListBox1, TAnchors::akLeft | TAnchors::akTop | TAnchors::akRight | TAnchors::akBottom);
-    for (QWidget* Below : std::initializer_list<QWidget*>{Ui->RadioGroup1, Ui->RadioGroup2, Ui->GroupBox1, Ui->GroupBox3})
-        Anchors->Set(Below, TAnchors::akLeft | TAnchors::akBottom);
-    for (QWidget* Corner : std::initializer_list<QWidget*>{Ui->BitBtn3, Ui->ExitBtn})
-        Anchors->Set(Corner, TAnchors::akRight | TAnchors::akBottom);
-    Anchors->Set(Ui->Edit1, TAnchors::akLeft | TAnchors::akTop | TAnchors::akRight);
-    Anchors->Set(Ui->Label21, TAnchors::akTop | TAnchors::akRight);
 }
 
 TForm1::~TForm1() = default;
@@ -240,9 +226,9 @@ void TForm1::ShowCheckFigures(const std::string& Counts) { Ui->Label22->setText(
 
 void TForm1::ColourHeading(TSortKey Key, THeadingColour Colour)
 {
-    SetBackground(KeyHeading(Key), Colour == THeadingColour::Red     ? clRed
-                                   : Colour == THeadingColour::Green ? clGreen
-                                                                     : palette().color(QPalette::Window));
+    const std::optional<TRgb> Background = HeadingBackground(Colour);
+    SetBackground(KeyHeading(Key), Background ? QColor(Background->Red, Background->Green, Background->Blue)
+                                              : palette().color(QPalette::Window));
 }
 
 void TForm1::MarkHeading(TSortKey Key, const std::string& Mark) { Headings->SetMark(KeyHeading(Key), Text(Mark)); }

@@ -60,7 +60,6 @@ private slots:
     void Edit1Down();
 
 private:
-    void AnchorControls();
     void AddShortcuts();
     void AddCheckActions();
     void FormCreate();
