@@ -524,6 +524,28 @@ private slots:
         QCOMPARE(Control<TListBox>("ListBox2")->Line(0), Q(Dir->Path("")) + ShiftJisNameShown);
     }
 
+    // The folder to check, chosen in Qt's own dialog, captioned as the
+    // command and showing folders only.
+    void theCheckAsksForAFolderInTheRealDialog()
+    {
+        const std::string Lib = Dir->Path("lib");
+        std::filesystem::create_directory(FromUtf8(Lib));
+        TQtDialogs Real;
+        QString Warning, Title;
+        bool FoldersOnly = false;
+        AnswerFileDialog(
+            [&](QFileDialog& Dialog) {
+                Title = Dialog.windowTitle();
+                FoldersOnly = Dialog.fileMode() == QFileDialog::Directory && Dialog.testOption(QFileDialog::ShowDirsOnly);
+                TypeName(QStringLiteral("lib"))(Dialog);
+            },
+            Warning);
+        QCOMPARE(Real.ChooseFolder(Form.get()), Lib);
+        QCOMPARE(Title, QStringLiteral("所在確認"));
+        QVERIFY(FoldersOnly);
+        QCOMPARE(Warning, QString());
+    }
+
     void aTypedNameThatNamesNoFileIsRefusedByTheDialog()
     {
         TQtDialogs Real;
