@@ -2,6 +2,7 @@
 
 #include "Dpi.h"
 #include "LastError.h"
+#include "Layout.h"
 
 #include <commctrl.h>
 
@@ -76,20 +77,25 @@ void TMainWindow::CreateControls()
         SendMessageW(Created, WM_SETFONT, reinterpret_cast<WPARAM>(Fonts->Of(Design.Font)), FALSE);
         if (Design.Cue) SendMessageW(Created, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(Design.Cue));
     }
-    // One tooltip window for the controls that name their keys; it goes
-    // with the window, which owns it.
-    HWND Tooltip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Window, nullptr, Instance, nullptr);
+    // One tooltip window for the controls that name their keys, and for
+    // the list's lines once checked (asked for as it shows); it goes with
+    // the window, which owns it.
+    Tooltip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Window, nullptr, Instance, nullptr);
     if (!Tooltip) ThrowLastError("CreateWindowExW");
-    for (const TDesignTooltip& Tip : DesignTooltips()) {
+    const auto AddTool = [this](int Id, wchar_t* Text) {
         TTTOOLINFOW Tool{};
         Tool.cbSize = sizeof Tool;
         Tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
         Tool.hwnd = Window;
-        Tool.uId = reinterpret_cast<UINT_PTR>(Control(Tip.Id));
-        Tool.lpszText = const_cast<wchar_t*>(Tip.Text);
+        Tool.uId = reinterpret_cast<UINT_PTR>(Control(Id));
+        Tool.lpszText = Text;
         SendMessageW(Tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Tool));
-    }
+    };
+    for (const TDesignTooltip& Tip : DesignTooltips()) AddTool(Tip.Id, const_cast<wchar_t*>(Tip.Text));
+    AddTool(ListBox1, LPSTR_TEXTCALLBACKW);
+    // Wide enough for a path; the lines of several paths break where they end.
+    SendMessageW(Tooltip, TTM_SETMAXTIPWIDTH, 0, Scaled(600, Dpi));
     SetItemHeights();
     SetWindowSubclass(Control(ListBox1), ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }

@@ -6,6 +6,7 @@
 #include "WindowView.h"
 
 #include <windows.h>
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <array>
@@ -66,6 +67,8 @@ private:
     void ContextMenu(LPARAM At);
     void DropFiles(HDROP Drop);
     bool SetCursorOver(HWND Control);
+    void FillLineTip(NMTTDISPINFOW& Tip);
+    int LineUnderCursor() const;
 
     // Where the controls stand (WindowLayout.cpp).
     void FitToDesign();
@@ -92,6 +95,10 @@ private:
     void CheckItem(int First, int Count, int Item);
 
     HWND Window = nullptr;
+    HWND Tooltip = nullptr;
+    // The line whose tooltip shows, and its text while it shows.
+    int TipLine = -1;
+    std::wstring TipText;
     UINT Dpi = 96;
     std::unique_ptr<TFonts> Fonts;
     TAcceleratorHandle Shortcuts;

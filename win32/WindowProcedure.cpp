@@ -68,6 +68,13 @@ LRESULT TMainWindow::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
         }
         break;
     case WM_DROPFILES: DropFiles(reinterpret_cast<HDROP>(WParam)); return 0;
+    case WM_NOTIFY:
+        if (auto* Tip = reinterpret_cast<NMTTDISPINFOW*>(LParam);
+            Tip->hdr.code == TTN_GETDISPINFOW && Tip->hdr.idFrom == reinterpret_cast<UINT_PTR>(Control(ListBox1))) {
+            FillLineTip(*Tip);
+            return 0;
+        }
+        break;
     case WM_ACTIVATE:
         if (LOWORD(WParam) != WA_INACTIVE && !IsChild(Window, GetFocus()))
             SetFocus(Control(RadioGroup1Item + std::max(CheckedItem(RadioGroup1Item, KeyCount), 0)));
@@ -194,10 +201,31 @@ LRESULT TMainWindow::HandleList(UINT Message, WPARAM WParam, LPARAM LParam)
         Command(WParam == 'C' ? CmdCopy : CmdSelectAll, 0);
         return 0;
     }
+    // Another line under the cursor: its own tooltip, once it shows again.
+    if (Message == WM_MOUSEMOVE && LineUnderCursor() != TipLine) SendMessageW(Tooltip, TTM_POP, 0, 0);
     const LRESULT Result = DefSubclassProc(List, Message, WParam, LParam);
     if (Message == WM_NCDESTROY) RemoveWindowSubclass(List, ListProc, 0);
     else FollowListScroll();
     return Result;
+}
+
+int TMainWindow::LineUnderCursor() const
+{
+    HWND List = Control(ListBox1);
+    POINT Point;
+    GetCursorPos(&Point);
+    ScreenToClient(List, &Point);
+    const LRESULT Found = SendMessageW(List, LB_ITEMFROMPOINT, 0, MAKELPARAM(Point.x, Point.y));
+    return HIWORD(Found) ? -1 : LOWORD(Found);
+}
+
+// Where the file of the line under the cursor was found; nothing shows
+// before a check.
+void TMainWindow::FillLineTip(NMTTDISPINFOW& Tip)
+{
+    TipLine = LineUnderCursor();
+    TipText = TipLine < 0 ? std::wstring() : Utf16(WindowLogic.WhereFound(static_cast<std::size_t>(TipLine)));
+    Tip.lpszText = TipText.data();
 }
 
 bool TMainWindow::SetCursorOver(HWND Over)

@@ -223,7 +223,8 @@ TEST_F(WindowTest, ButtonsTheSearchFieldAndTheKeyHeadingsHaveTooltips)
         if (GetWindow(Candidate, GW_OWNER) == Window.Window()) Tooltip = Candidate;
     ASSERT_NE(Tooltip, nullptr);
     // The texts are the form's (FormDesign.inc); another process cannot read them back.
-    EXPECT_EQ(SendMessageW(Tooltip, TTM_GETTOOLCOUNT, 0, 0), 6 + KeyCount + 1);
+    // The last, the list's, tells where a checked line's file was found.
+    EXPECT_EQ(SendMessageW(Tooltip, TTM_GETTOOLCOUNT, 0, 0), 6 + KeyCount + 1 + 1);
 }
 
 // Answered on standard output without a window, as on Linux.
