@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QTreeView>
 
+#include <filesystem>
 #include <map>
 
 class CatalogueTest : public TWindowFixture {
@@ -427,6 +428,30 @@ private slots:
             QVERIFY2(Label->fontMetrics().horizontalAdvance(Label->text()) <= Label->contentsRect().width(), Name);
             QVERIFY2(Label->geometry().right() < Limit, Name);
         }
+    }
+
+    // A full library checked, each status and the files no entry names
+    // counted in thousands: the counts stand clear inside the box.
+    void theWidestCheckCountsFitUnderTheFigures()
+    {
+        const std::string Lib = Dir->Path("lib");
+        std::filesystem::create_directory(FromUtf8(Lib));
+        std::vector<std::string> Lines;
+        for (int i = 0; i < 10000; ++i) {
+            const std::string Name = "F" + std::to_string(i) + ".LZH";
+            Lines.push_back(EntryLine(i % 1000, "ID", 1000 + i, 1, Name));
+            // Present, another size, renamed (a candidate), missing.
+            const std::string OnDisk = i % 4 == 2 ? "R" + std::to_string(i) + ".LZH" : Name;
+            if (i % 4 != 3) std::filesystem::resize_file(FromUtf8(Dir->Write("lib/" + OnDisk, "")), 1000 + i + (i % 4 == 1));
+        }
+        ReadChosen({Q(Dir->Write("checked.txt", Crlf(Lines)))});
+        Dialogs->FolderAnswers << Lib;
+        Control<TBitBtn>("BitBtn4")->click();
+        auto* Counts = Control<QLabel>("Label22");
+        QCOMPARE(Counts->text(), QStringLiteral("○2.500 △2.500 ×2.500 ？2.500 未登録2.500"));
+        QVERIFY(Counts->fontMetrics().horizontalAdvance(Counts->text()) <= Counts->contentsRect().width());
+        QVERIFY(Counts->geometry().right() < Control<QGroupBox>("GroupBox3")->width() - 2);
+        QVERIFY(Counts->geometry().bottom() < Control<QGroupBox>("GroupBox3")->height() - 2);
     }
 };
 
