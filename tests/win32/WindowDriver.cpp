@@ -150,6 +150,20 @@ void TWindowDriver::OpenFiles(const std::wstring& Folder, const std::vector<std:
     Settle();
 }
 
+void TWindowDriver::ChooseFolder(const std::wstring& Folder)
+{
+    HWND Dialog = AwaitDialog();
+    // The picker's one name box: the first edit field in it.
+    HWND Name = FindWindowExW(Dialog, nullptr, L"Edit", nullptr);
+    for (HWND Box = FindWindowExW(Dialog, nullptr, nullptr, nullptr); !Name && Box;
+         Box = FindWindowExW(Dialog, Box, nullptr, nullptr))
+        Name = FindWindowExW(Box, nullptr, L"Edit", nullptr);
+    if (!Name) throw std::runtime_error("no name box in the folder picker");
+    SendMessageW(Name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Folder.c_str()));
+    SendMessageW(Dialog, WM_COMMAND, IDOK, 0);
+    Settle();
+}
+
 void TWindowDriver::SaveAs(const std::wstring& Path, int FileType, bool ExpectReplaceQuestion)
 {
     HWND Dialog = AwaitDialog();

@@ -52,6 +52,9 @@ public:
     void OpenFiles(const std::wstring& Folder, const std::vector<std::wstring>& Names);
     // A path given to the save dialog, with the file type (1 listing, 2 CSV);
     // when the file exists, the replace question is answered Yes.
+    // Types Folder into the system's folder picker, showing now, and
+    // chooses it.
+    void ChooseFolder(const std::wstring& Folder);
     void SaveAs(const std::wstring& Path, int FileType, bool ExpectReplaceQuestion);
     // The message box shown now, which is then closed with OK.
     TMessageBoxShown AnswerMessageBox();

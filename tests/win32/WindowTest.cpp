@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,24 @@ TEST_F(WindowTest, TabFollowsTheFormAndDownGoesFromTheSearchToTheList)
     EXPECT_EQ(SendMessageW(Window.Control(ListBox1), LB_GETSELCOUNT, 0, 0), 1);
     EXPECT_GT(SendMessageW(Window.Control(ListBox1), LB_GETSEL, 0, 0), 0);
     EXPECT_EQ(SendMessageW(Window.Control(ListBox1), LB_GETCARETINDEX, 0, 0), 0);
+}
+
+// Ctrl+K asks the system's folder picker; checked against an empty folder,
+// every entry is missing, and the status heading shows.
+TEST_F(WindowTest, CheckAsksTheSystemsFolderPickerAndMarksTheLines)
+{
+    Files = {Folder.Path("library1.txt")};
+    TWindowDriver Window(Wide(QUENTEB_WINDOW), {Wide(Files[0])});
+    ASSERT_TRUE(AwaitCondition([&] { return Window.ListCount() > 0; }));
+    const int Count = Window.ListCount();
+    std::filesystem::create_directory(FromUtf8(Folder.Path("empty")));
+    Window.Command(CmdCheck);
+    Window.ChooseFolder(Wide(Folder.Path("empty")));
+    const std::wstring Expected = L"○0 △0 ×" + std::to_wstring(Count) + L" ？0 未登録0";
+    ASSERT_TRUE(AwaitCondition([&] { return Window.Text(Label22) == Expected; }, std::chrono::seconds(10)))
+        << Narrow(Window.Text(Label22));
+    EXPECT_TRUE(IsWindowVisible(Window.Control(Label1)));
+    EXPECT_EQ(Window.ListCount(), Count);
 }
 
 TEST_F(WindowTest, ErrorReportNamesTheFileOnItsSecondLine)
