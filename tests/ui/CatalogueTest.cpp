@@ -438,10 +438,12 @@ private slots:
         std::filesystem::create_directory(FromUtf8(Lib));
         std::vector<std::string> Lines;
         for (int i = 0; i < 10000; ++i) {
-            const std::string Name = "F" + std::to_string(i) + ".LZH";
+            // Appended, not "F" + ...: GCC 12's -Wrestrict misreads that at -O3.
+            const std::string Number = std::to_string(i);
+            const std::string Name = std::string("F").append(Number).append(".LZH");
             Lines.push_back(EntryLine(i % 1000, "ID", 1000 + i, 1, Name));
             // Present, another size, renamed (a candidate), missing.
-            const std::string OnDisk = i % 4 == 2 ? "R" + std::to_string(i) + ".LZH" : Name;
+            const std::string OnDisk = i % 4 == 2 ? std::string("R").append(Number).append(".LZH") : Name;
             if (i % 4 != 3) std::filesystem::resize_file(FromUtf8(Dir->Write("lib/" + OnDisk, "")), 1000 + i + (i % 4 == 1));
         }
         ReadChosen({Q(Dir->Write("checked.txt", Crlf(Lines)))});
