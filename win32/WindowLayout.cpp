@@ -53,7 +53,6 @@ void TMainWindow::UseDpi(UINT NewDpi)
     for (const TDesignControl& Design : DesignControls())
         SendMessageW(Control(Design.Id), WM_SETFONT, reinterpret_cast<WPARAM>(Fonts->Of(Design.Font)), TRUE);
     SetItemHeights();
-    FitListWidth();
 }
 
 // Every control to its place for the window's size, then all of it painted
@@ -62,6 +61,8 @@ void TMainWindow::UseDpi(UINT NewDpi)
 void TMainWindow::Relayout()
 {
     PlaceControls();
+    // A list narrowed or widened may now need to scroll sideways, or no longer.
+    FitListWidth();
     RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -133,9 +134,16 @@ void TMainWindow::FollowListScroll()
     PlaceControls();
 }
 
+// The list scrolls sideways only while its widest line is wider than it
+// shows. A line that fits leaves no extent at all: under wine every change
+// of the extent shows and hides the scroll bar, recalculating the list's
+// frame twice, even when the lines fit.
 void TMainWindow::FitListWidth()
 {
     HWND List = Control(ListBox1);
-    const int Width = TextWidth(List, Fonts->Of(TDesignFont::Fixed), WidestLine);
-    SendMessageW(List, LB_SETHORIZONTALEXTENT, WidestLine.empty() ? 0 : Width + Scaled(LineMargins, Dpi), 0);
+    const int Width =
+        WidestLine.empty() ? 0 : TextWidth(List, Fonts->Of(TDesignFont::Fixed), WidestLine) + Scaled(LineMargins, Dpi);
+    RECT Client;
+    GetClientRect(List, &Client);
+    SendMessageW(List, LB_SETHORIZONTALEXTENT, Width > Client.right ? Width : 0, 0);
 }
