@@ -26,6 +26,15 @@ int TextWidth(HWND Control, HFONT Font, std::wstring_view Text)
     return Extent.cx;
 }
 
+// Where a control stands in its window's client area.
+RECT PlaceInParent(HWND Control)
+{
+    RECT Place;
+    GetWindowRect(Control, &Place);
+    MapWindowPoints(nullptr, GetParent(Control), reinterpret_cast<POINT*>(&Place), 2);
+    return Place;
+}
+
 } // namespace
 
 // The design size as the client area, no smaller later, centred on the
@@ -92,9 +101,14 @@ void TMainWindow::PlaceControls()
         else if (IsListHeading(Design.Id)) OffsetRect(&Place, Indent - ListScroll, 0);
         if (Design.Id == Label17 || Design.Id == Label18) Place.right = Place.left + FittedWidth(Design.Id);
         if (Design.Id == SortMark) Place = MarkPlace(Indent);
+        // Only what moves: each move costs a trip to the window server.
+        if (const RECT Now = PlaceInParent(Control(Design.Id)); EqualRect(&Now, &Place)) continue;
+        // A heading or the mark moved along keeps its pixels: only what it
+        // uncovers is painted again.
+        const UINT Copy = IsListHeading(Design.Id) || Design.Id == SortMark ? 0 : SWP_NOCOPYBITS;
         if (Places)
             Places = DeferWindowPos(Places, Control(Design.Id), nullptr, Place.left, Place.top, Place.right - Place.left,
-                                    Place.bottom - Place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+                                    Place.bottom - Place.top, SWP_NOZORDER | SWP_NOACTIVATE | Copy);
     }
     if (Places) EndDeferWindowPos(Places);
 }
