@@ -2,6 +2,7 @@
 
 #include "Listing.h"
 #include "Messages.h"
+#include "Translation.h"
 
 #include <utility>
 
@@ -39,7 +40,7 @@ void TCheckRun::Run()
 std::string TCheckRun::Text() const
 {
     const std::lock_guard Lock(Seen);
-    return FormatNumber(static_cast<std::int64_t>(FilesSeen), Separator) + " ﾌｧｲﾙ  " + DisplayPath(Folder);
+    return Tr("{0} ﾌｧｲﾙ  {1}", {FormatNumber(static_cast<std::int64_t>(FilesSeen), Separator), DisplayPath(Folder)});
 }
 
 // A cancel that came as the walk ended still cancels: the user asked for

@@ -10,7 +10,9 @@
 
 int main(int argc, char** argv)
 {
-    // Before the display is opened, so that these work without one.
+    // Before the display is opened, so that these work without one, and
+    // before anything is said, in the language asked for.
+    UseLanguageAsked(argc, argv);
     const TCommandLine CommandLine = ParseCommandLine(argc, argv, QtOptions);
     if (const std::optional<int> ExitCode = AnswerWithoutWindow(CommandLine)) return *ExitCode;
 

@@ -1,5 +1,6 @@
 #include "WindowDriver.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -59,6 +60,10 @@ bool AwaitCondition(const std::function<bool()>& Done, std::chrono::milliseconds
 TWindowDriver::TWindowDriver(const std::wstring& Program, const std::vector<std::wstring>& Arguments)
 {
     std::wstring CommandLine = L"\"" + Program + L"\"";
+    // Japanese, the window's own language, whatever the wine session's,
+    // unless the test asks for one.
+    if (std::none_of(Arguments.begin(), Arguments.end(), [](const std::wstring& Argument) { return Argument.starts_with(L"--lang"); }))
+        CommandLine += L" --lang=ja";
     for (const std::wstring& Argument : Arguments) CommandLine += L" \"" + Argument + L"\"";
     STARTUPINFOW Startup{};
     Startup.cb = sizeof Startup;
