@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QTimer>
 
+using namespace quenteb;
+
 int main(int argc, char** argv)
 {
     // Before the display is opened, so that these work without one, and

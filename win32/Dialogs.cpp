@@ -6,6 +6,8 @@
 #include <commdlg.h>
 #include <shobjidl.h>
 
+namespace quenteb {
+
 namespace {
 
 // Room for a few thousand names chosen at once.
@@ -115,3 +117,5 @@ std::string ChooseFolder(HWND Owner)
     const TScopedHandle<PWSTR, FreeTaskMemory> Path(Named);
     return Utf8(Path.Get());
 }
+
+} // namespace quenteb

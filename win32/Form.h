@@ -6,6 +6,8 @@
 
 #include <span>
 
+namespace quenteb {
+
 // The form as drawn up (at 96 dpi, in the client area of a window of
 // DesignWidth by DesignHeight): every control with its place, caption,
 // font and anchors, in tab order, made from ui/Main.ui, the form both
@@ -50,3 +52,5 @@ const TDesignControl& DesignOf(int Id);
 // The key whose heading control Id is; -1 for any other control.
 int KeyOfHeading(int Id);
 bool IsListHeading(int Id);
+
+} // namespace quenteb

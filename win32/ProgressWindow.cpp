@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace quenteb {
+
 namespace {
 
 const wchar_t ClassName[] = L"TProgressForm";
@@ -95,3 +97,5 @@ void WatchInWindow(HWND Owner, HFONT Font, TProgressWatch& Work)
     EnableWindow(Owner, TRUE);
     SetActiveWindow(Owner);
 }
+
+} // namespace quenteb

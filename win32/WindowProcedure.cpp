@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace quenteb {
+
 // The window's messages and the commands they give: the controls' events,
 // the keys, the list's menu, dropped files, the cursor.
 
@@ -241,3 +243,5 @@ bool TMainWindow::SetCursorOver(HWND Over)
     }
     return false;
 }
+
+} // namespace quenteb

@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <map>
 
+using namespace quenteb;
+
 class CatalogueTest : public TWindowFixture {
     Q_OBJECT
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace quenteb {
+
 TRadioGroup::TRadioGroup(QWidget* Parent) : QGroupBox(Parent)
 {
     auto* Grid = new QGridLayout(this);
@@ -87,3 +89,5 @@ void TRadioGroup::setItemIndex(int Index)
         Buttons.setExclusive(true);
     }
 }
+
+} // namespace quenteb
