@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace quenteb {
+
 QString Translated(std::string_view Japanese) { return QString::fromStdString(Tr(Japanese)); }
 
 QString TCatalogueTranslator::translate(const char*, const char* Source, const char*, int) const
@@ -26,3 +28,5 @@ TTranslators::TTranslators()
     else if (QtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&QtJapanese);
 }
+
+} // namespace quenteb

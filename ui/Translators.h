@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace quenteb {
+
 // The catalogue's text in the language spoken, for Qt.
 QString Translated(std::string_view Japanese);
 
@@ -34,3 +36,5 @@ private:
     TCatalogueTranslator FormTexts;
     QTranslator QtJapanese;
 };
+
+} // namespace quenteb

@@ -17,6 +17,8 @@
 #include <map>
 #include <optional>
 
+using namespace quenteb;
+
 namespace {
 
 // Kana, kanji, the CJK punctuation and full- and half-width forms.
