@@ -2,11 +2,10 @@
 #include "Dialogs.h"
 #include "Main.h"
 #include "QtOptions.h"
+#include "Translators.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 
 using namespace quenteb;
 
@@ -21,10 +20,8 @@ int main(int argc, char** argv)
     QApplication Application(argc, argv);
     PresentAsQuenteb();
 
-    // The interface is Japanese, Qt's own dialogs included.
-    QTranslator QtJapanese;
-    if (QtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&QtJapanese);
+    // Before the window is built: its form asks them for its captions.
+    const TTranslators Translators;
 
     TQtDialogs Dialogs;
     TForm1 Form1(Dialogs);

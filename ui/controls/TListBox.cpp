@@ -1,5 +1,8 @@
 #include "TListBox.h"
 
+#include "Translators.h"
+#include "WindowTexts.h"
+
 #include <QAbstractListModel>
 #include <QAction>
 #include <QScrollBar>
@@ -79,8 +82,8 @@ TListBox::TListBox(QWidget* Parent) : QListView(Parent), Lines(new TListLines(th
         addAction(Action);
         return Action;
     };
-    connect(AddAction(QStringLiteral("コピー"), QKeySequence::Copy), &QAction::triggered, this, &TListBox::CopyRequested);
-    connect(AddAction(QStringLiteral("すべて選択"), QKeySequence::SelectAll), &QAction::triggered, this,
+    connect(AddAction(Translated(CopyCommandText), QKeySequence::Copy), &QAction::triggered, this, &TListBox::CopyRequested);
+    connect(AddAction(Translated(SelectAllCommandText), QKeySequence::SelectAll), &QAction::triggered, this,
             &TListBox::selectAll);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
