@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Handles.h"
+
+// The list's menu, in the current language: copy and select all with
+// their keys, then the checked line's folder and the end of the check.
+TMenuHandle CreateListMenu();
