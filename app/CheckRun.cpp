@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace quenteb {
+
 TCheckRun::TCheckRun(TLibList Entries, std::vector<std::string> Folders, std::string Separator)
     : Entries(std::move(Entries)), Folders(std::move(Folders)), Separator(std::move(Separator)),
       Walker([this] { Run(); })
@@ -52,3 +54,5 @@ std::optional<TCheckResult> TCheckRun::Result()
     if (Error) std::rethrow_exception(Error);
     return std::move(Checked);
 }
+
+} // namespace quenteb

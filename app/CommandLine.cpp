@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <string_view>
 
+namespace quenteb {
+
 namespace {
 
 bool Among(std::string_view Name, std::span<const std::string_view> Names)
@@ -95,3 +97,5 @@ std::optional<int> AnswerWithoutWindow(const TCommandLine& CommandLine, std::FIL
     }
     return std::nullopt;
 }
+
+} // namespace quenteb

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quenteb {
+
 // What the command line asks for. It is read from argv as the bytes the
 // shell gave, before the toolkit opens the display or decodes anything: a
 // file name is bytes, and need not be UTF-8.
@@ -45,3 +47,5 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TToolkitO
 // window: the exit code then, nothing when the window is to open.
 std::optional<int> AnswerWithoutWindow(const TCommandLine& CommandLine, std::FILE* Out = stdout,
                                        std::FILE* Err = stderr);
+
+} // namespace quenteb

@@ -3,6 +3,8 @@
 #include "Listing.h"
 #include "Translation.h"
 
+namespace quenteb {
+
 namespace {
 
 constexpr std::string_view MarkTexts[EntryMarkCount] = {"×", "？", "△", "○"};
@@ -70,3 +72,5 @@ std::string CheckFiguresText(const std::array<std::int64_t, EntryMarkCount>& Cou
         Text += std::string(MarkText(Mark)) + FormatNumber(Counts[static_cast<std::size_t>(Mark)], Separator) + " ";
     return Text + Tr("未登録{0}", {FormatNumber(Unknown, Separator)});
 }
+
+} // namespace quenteb

@@ -17,6 +17,8 @@
 #include <optional>
 #include <utility>
 
+namespace quenteb {
+
 namespace {
 
 // The wait cursor at a place while a command runs.
@@ -179,7 +181,7 @@ void TWindowLogic::ShowReadNotes()
 // in that order, under a mark of the order on the key's heading.
 void TWindowLogic::SortAndList()
 {
-    ::Sort(Library->LibList, Key, Order);
+    quenteb::Sort(Library->LibList, Key, Order);
     ListFound();
     View.MarkHeading(Key, Order == TSortOrder::Descending ? "▼" : "▲");
 }
@@ -433,3 +435,5 @@ void TWindowLogic::ShowErrorReport(const std::string& Text, const std::string& P
     View.ShowMessage(ApplicationTitle, Path.empty() ? Text + "." : Text + ".\n" + DisplayPath(Path),
                      TMessageIcon::Error);
 }
+
+} // namespace quenteb

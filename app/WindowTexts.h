@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace quenteb {
+
 // Texts both windows show beside the form itself (whose captions are in
 // ui/Main.ui): the list's menu, the check's dialogs and the save dialog's
 // file type. Japanese originals, shown through Tr.
@@ -16,3 +18,5 @@ inline constexpr std::string_view CheckCaptionText = Translatable("所在確認"
 inline constexpr std::string_view CancelText = Translatable("ｷｬﾝｾﾙ");
 // The save dialog's type for a listing, beside "CSV".
 inline constexpr std::string_view ListingFileTypeText = Translatable("ﾘｽﾄ");
+
+} // namespace quenteb

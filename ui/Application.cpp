@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+using namespace quenteb;
+
 int main(int argc, char** argv)
 {
     // Before the display is opened, so that these work without one, and

@@ -14,6 +14,8 @@
 
 #include <filesystem>
 
+namespace quenteb {
+
 namespace {
 
 // Qt's own dialog, not the desktop's: no filter, no default suffix, no
@@ -140,3 +142,5 @@ void TQtDialogs::ShowMessage(QWidget* Owner, const QString& Caption, const QStri
                     QMessageBox::Ok, Owner);
     Box.exec();
 }
+
+} // namespace quenteb

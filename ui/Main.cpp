@@ -33,6 +33,8 @@
 #include <optional>
 #include <utility>
 
+namespace quenteb {
+
 namespace {
 
 void SetBackground(QWidget* Label, const QColor& Colour)
@@ -304,3 +306,5 @@ void TForm1::ShowMessage(const std::string& Caption, const std::string& Message,
 void TForm1::CopyToClipboard(const std::string& Copied) { QGuiApplication::clipboard()->setText(Text(Copied)); }
 
 void TForm1::CloseWindow() { close(); }
+
+} // namespace quenteb

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace quenteb {
+
 using namespace std::string_literals;
 
 namespace {
@@ -124,3 +126,5 @@ std::string ChooseFolder(HWND Owner)
     const TScopedHandle<PWSTR, FreeTaskMemory> Path(Named);
     return Utf8(Path.Get());
 }
+
+} // namespace quenteb

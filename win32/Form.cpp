@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace quenteb {
+
 const TDesignControl& DesignOf(int Id)
 {
     const auto Found = std::ranges::find(DesignTable, Id, &TDesignControl::Id);
@@ -25,3 +27,5 @@ int KeyOfHeading(int Id)
 }
 
 bool IsListHeading(int Id) { return std::ranges::find(ListHeadings, Id) != std::end(ListHeadings); }
+
+} // namespace quenteb

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+namespace quenteb {
+
 // The form as drawn up (at 96 dpi, in the client area of a window of
 // DesignWidth by DesignHeight): every control with its place, caption,
 // font and anchors, in tab order, made from ui/Main.ui, the form both
@@ -58,3 +60,5 @@ std::wstring CaptionShown(const TDesignControl& Control);
 // The key whose heading control Id is; -1 for any other control.
 int KeyOfHeading(int Id);
 bool IsListHeading(int Id);
+
+} // namespace quenteb

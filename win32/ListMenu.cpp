@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+namespace quenteb {
+
 TMenuHandle CreateListMenu()
 {
     TMenuHandle Menu(CreatePopupMenu());
@@ -18,3 +20,5 @@ TMenuHandle CreateListMenu()
     for (const auto& [Id, Text] : Items) AppendMenuW(Menu.Get(), MF_STRING, static_cast<UINT_PTR>(Id), Text.c_str());
     return Menu;
 }
+
+} // namespace quenteb

@@ -7,6 +7,8 @@
 
 #include <commctrl.h>
 
+namespace quenteb {
+
 // Making the window: its class, the window, its controls from the form, the
 // tooltips, the shortcuts and the headings' brushes.
 
@@ -103,3 +105,5 @@ void TMainWindow::CreateControls()
     SetItemHeights();
     SetWindowSubclass(Control(ListBox1), ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
+
+} // namespace quenteb

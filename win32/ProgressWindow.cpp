@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace quenteb {
+
 namespace {
 
 const wchar_t ClassName[] = L"TProgressForm";
@@ -98,3 +100,5 @@ void WatchInWindow(HWND Owner, HFONT Font, TProgressWatch& Work)
     EnableWindow(Owner, TRUE);
     SetActiveWindow(Owner);
 }
+
+} // namespace quenteb

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+using namespace quenteb;
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int Show)
 {
     std::vector<std::string> Arguments = ProgramArguments(0, nullptr);

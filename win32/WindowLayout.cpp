@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quenteb {
+
 // Where the controls stand: the design size, the anchors at the window's
 // size and dpi, the headings over the list's columns, the order's mark, the
 // totals fitted to their text, the list's width.
@@ -139,3 +141,5 @@ void TMainWindow::FitListWidth()
     const int Width = TextWidth(List, Fonts->Of(TDesignFont::Fixed), WidestLine);
     SendMessageW(List, LB_SETHORIZONTALEXTENT, WidestLine.empty() ? 0 : Width + Scaled(LineMargins, Dpi), 0);
 }
+
+} // namespace quenteb

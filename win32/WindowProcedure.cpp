@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace quenteb {
+
 // The window's messages and the commands they give: the controls' events,
 // the keys, the list's menu, dropped files, the cursor.
 
@@ -238,3 +240,5 @@ bool TMainWindow::SetCursorOver(HWND Over)
     }
     return false;
 }
+
+} // namespace quenteb

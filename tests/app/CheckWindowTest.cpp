@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 #ifdef _WIN32

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 constexpr std::string_view WithValue[] = {"style"};

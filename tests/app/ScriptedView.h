@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace quenteb {
+
 // A window face without a toolkit: it answers the dialogs from a script and
 // keeps what it was told to show.
 class TScriptedView : public TWindowView {
@@ -140,3 +142,5 @@ public:
     void CopyToClipboard(const std::string& Text) override { Clipboard = Text; }
     void CloseWindow() override { Closed = Logic->CloseQuery(); }
 };
+
+} // namespace quenteb

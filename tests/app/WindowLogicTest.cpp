@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 // Three entries, told apart by their IDs (PCS, GCB, MYP) as A, B and C.

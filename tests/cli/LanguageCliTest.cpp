@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 TRunResult Sort(const std::vector<std::string>& Args, const TRunSetup& Setup = {})

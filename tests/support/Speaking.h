@@ -2,6 +2,8 @@
 
 #include "Language.h"
 
+namespace quenteb {
+
 // The program speaks Language while this lives, and Japanese, its own
 // language, again after.
 class TSpeaking {
@@ -11,3 +13,5 @@ public:
     TSpeaking(const TSpeaking&) = delete;
     TSpeaking& operator=(const TSpeaking&) = delete;
 };
+
+} // namespace quenteb

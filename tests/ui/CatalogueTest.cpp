@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <map>
 
+using namespace quenteb;
+
 class CatalogueTest : public TWindowFixture {
     Q_OBJECT
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <thread>
 
+namespace quenteb {
+
 namespace {
 
 struct TSearch {
@@ -208,3 +210,5 @@ DWORD TWindowDriver::AwaitExit()
     GetExitCodeProcess(Process.hProcess, &Code);
     return Code;
 }
+
+} // namespace quenteb

@@ -8,6 +8,8 @@
 
 #include <string>
 
+using namespace quenteb;
+
 namespace {
 
 // The file type box of the explorer-style save dialog.

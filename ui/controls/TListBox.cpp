@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace quenteb {
+
 // The lines as a model: a count and a source asked for each line shown.
 class TListLines : public QAbstractListModel {
 public:
@@ -145,3 +147,5 @@ void TListBox::FitHeight()
     FittedHeight = Frame + ShownLines * LineHeight + Bar;
     if (FittedHeight != height()) resize(width(), FittedHeight);
 }
+
+} // namespace quenteb

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace quenteb {
+
 TRadioGroup::TRadioGroup(QWidget* Parent) : QGroupBox(Parent)
 {
     auto* Grid = new QGridLayout(this);
@@ -65,3 +67,5 @@ void TRadioGroup::setItemIndex(int Index)
         Buttons.setExclusive(true);
     }
 }
+
+} // namespace quenteb

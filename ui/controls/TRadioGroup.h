@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QStringList>
 
+namespace quenteb {
+
 // A framed group of radio buttons in Columns columns, filled one column
 // after another: the selected item is ItemIndex (-1 for none), and a
 // user's choice emits Click with the item chosen. Tab comes into the group on its selected item.
@@ -35,3 +37,5 @@ private:
     QButtonGroup Buttons;
     int ColumnCount = 1;
 };
+
+} // namespace quenteb
