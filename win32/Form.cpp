@@ -1,5 +1,8 @@
 #include "Form.h"
 
+#include "WideTr.h"
+#include "platform/Utf16.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -10,6 +13,11 @@ const TDesignControl& DesignOf(int Id)
     const auto Found = std::ranges::find(DesignTable, Id, &TDesignControl::Id);
     if (Found == std::end(DesignTable)) throw std::logic_error("no such control");
     return *Found;
+}
+
+std::wstring CaptionShown(const TDesignControl& Control)
+{
+    return Control.Translated ? WideTr(Control.Caption) : Utf16(Control.Caption);
 }
 
 int KeyOfHeading(int Id)

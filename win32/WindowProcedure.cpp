@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "Layout.h"
+#include "ListMenu.h"
 #include "platform/Utf16.h"
 
 #include <commctrl.h>
@@ -164,12 +165,8 @@ void TMainWindow::ContextMenu(LPARAM At)
         GetWindowRect(Control(ListBox1), &List);
         Point = {List.left, List.top};
     }
-    const TMenuHandle Menu(CreatePopupMenu());
+    const TMenuHandle Menu = CreateListMenu();
     if (!Menu) return;
-    AppendMenuW(Menu.Get(), MF_STRING, CmdCopy, L"コピー\tCtrl+C");
-    AppendMenuW(Menu.Get(), MF_STRING, CmdSelectAll, L"すべて選択\tCtrl+A");
-    AppendMenuW(Menu.Get(), MF_STRING, CmdOpenFolder, L"ﾌｫﾙﾀﾞを開く");
-    AppendMenuW(Menu.Get(), MF_STRING, CmdClearCheck, L"所在確認を解除");
     const int Chosen = TrackPopupMenu(Menu.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, Point.x, Point.y, 0, Window, nullptr);
     if (Chosen) Command(Chosen, 0);
 }
