@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+namespace quenteb {
+
 namespace {
 
 TAnchor AnchorNamed(std::string_view Name)
@@ -42,3 +44,5 @@ TPlace Anchored(TPlace Design, int Anchors, int GainedWidth, int GainedHeight)
     Stretch(Design.Top, Design.Height, GainedHeight, Anchors & akTop, Anchors & akBottom);
     return Design;
 }
+
+} // namespace quenteb

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace quenteb {
+
 // Anchors as a form designer sets them (ui/Main.ui's Anchors property, one
 // rule for both windows): as the form outgrows its design size, a control
 // keeps its distance to each edge of the form it is anchored to. Anchored
@@ -25,3 +27,5 @@ struct TPlace {
 // Where a control drawn up at Design stands once the form is GainedWidth
 // pixels wider and GainedHeight higher than drawn up.
 TPlace Anchored(TPlace Design, int Anchors, int GainedWidth, int GainedHeight);
+
+} // namespace quenteb

@@ -2,8 +2,11 @@
 
 #include "Listing.h"
 #include "Messages.h"
+#include "Translation.h"
 
 #include <utility>
+
+namespace quenteb {
 
 TCheckRun::TCheckRun(TLibList Entries, std::vector<std::string> Folders, std::string Separator)
     : Entries(std::move(Entries)), Folders(std::move(Folders)), Separator(std::move(Separator)),
@@ -39,7 +42,7 @@ void TCheckRun::Run()
 std::string TCheckRun::Text() const
 {
     const std::lock_guard Lock(Seen);
-    return FormatNumber(static_cast<std::int64_t>(FilesSeen), Separator) + " ﾌｧｲﾙ  " + DisplayPath(Folder);
+    return Tr("{0} ﾌｧｲﾙ  {1}", {FormatNumber(static_cast<std::int64_t>(FilesSeen), Separator), DisplayPath(Folder)});
 }
 
 // A cancel that came as the walk ended still cancels: the user asked for
@@ -51,3 +54,5 @@ std::optional<TCheckResult> TCheckRun::Result()
     if (Error) std::rethrow_exception(Error);
     return std::move(Checked);
 }
+
+} // namespace quenteb

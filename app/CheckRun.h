@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+namespace quenteb {
+
 // A collection check on a thread of its own, so that the window answers
 // while a large tree is walked: the view watches it and may cancel it.
 class TCheckRun final : public TProgressWatch {
@@ -45,3 +47,5 @@ private:
     std::exception_ptr Error;
     std::thread Walker;
 };
+
+} // namespace quenteb

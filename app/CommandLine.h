@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quenteb {
+
 // What the command line asks for. It is read from argv as the bytes the
 // shell gave, before the toolkit opens the display or decodes anything: a
 // file name is bytes, and need not be UTF-8.
@@ -15,9 +17,17 @@ struct TCommandLine {
     TAction Action = OpenWindow;
     // The listings to read once the window shows, in order.
     std::vector<std::string> Files;
-    // The first word that looks like an option but is neither ours nor the toolkit's.
+    // The first word that looks like an option but is neither ours nor the
+    // toolkit's, or --lang without a language it knows (then Complaint says
+    // which), in the language the command line asks for.
     std::string BadOption;
+    std::string Complaint;
 };
+
+// The language of every text from now on: the one --lang asks for, or the
+// system's. Set before the command line is read, so that even a complaint
+// about it is in that language.
+void UseLanguageAsked(int argc, const char* const* argv);
 
 // The options a window's toolkit takes for itself, with one dash or two:
 // those WithValue take a value, as the next word or after "=".
@@ -26,7 +36,8 @@ struct TToolkitOptions {
     std::span<const std::string_view> Switches;
 };
 
-// Our options are --help (-h) and --version; the toolkit's own (Qt's
+// Our options are --help (-h), --version and --lang=ja|en (or --lang ja);
+// the toolkit's own (Qt's
 // -platform NAME, -style NAME, -reverse and the like) are passed over for
 // it to take. After "--" every word is a file, so a file whose name begins
 // with "-" can be named; "-" alone is a file too.
@@ -36,3 +47,5 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TToolkitO
 // window: the exit code then, nothing when the window is to open.
 std::optional<int> AnswerWithoutWindow(const TCommandLine& CommandLine, std::FILE* Out = stdout,
                                        std::FILE* Err = stderr);
+
+} // namespace quenteb

@@ -1,6 +1,9 @@
 #include "EntryMark.h"
 
 #include "Listing.h"
+#include "Translation.h"
+
+namespace quenteb {
 
 namespace {
 
@@ -67,5 +70,7 @@ std::string CheckFiguresText(const std::array<std::int64_t, EntryMarkCount>& Cou
     std::string Text;
     for (const TEntryMark Mark : {TEntryMark::Present, TEntryMark::Differs, TEntryMark::Missing, TEntryMark::Candidate})
         Text += std::string(MarkText(Mark)) + FormatNumber(Counts[static_cast<std::size_t>(Mark)], Separator) + " ";
-    return Text + "未登録" + FormatNumber(Unknown, Separator);
+    return Text + Tr("未登録{0}", {FormatNumber(Unknown, Separator)});
 }
+
+} // namespace quenteb

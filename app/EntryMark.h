@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // An entry's mark in the list's status column once a collection is
 // checked: one full-width character, so every mark takes two cells.
 enum class TEntryMark : std::uint8_t {
@@ -35,3 +37,5 @@ TMarkedQuery SplitMarks(std::string_view Query);
 // show them: "○9,000 △12 ×980 ？8 未登録1,204".
 std::string CheckFiguresText(const std::array<std::int64_t, EntryMarkCount>& Counts, std::int64_t Unknown,
                              std::string_view Separator);
+
+} // namespace quenteb

@@ -1,5 +1,7 @@
 #include "HeadingColours.h"
 
+namespace quenteb {
+
 std::optional<TRgb> HeadingBackground(THeadingColour Colour)
 {
     switch (Colour) {
@@ -9,3 +11,5 @@ std::optional<TRgb> HeadingBackground(THeadingColour Colour)
     }
     return std::nullopt;
 }
+
+} // namespace quenteb

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <span>
 
+namespace quenteb {
+
 // Where the order's mark, Width wide, stands beside the heading that runs
 // from Left to Right, in the form's design pixels. After the caption while
 // that leaves at least its own width clear before the next heading (at
@@ -18,3 +20,5 @@ struct THeadingSpan {
 // Where the mark stands beside Headings[Index], the headings given left to
 // right: the next heading is the one after it, none after the last.
 int MarkLeftOf(std::span<const THeadingSpan> Headings, std::size_t Index, int Width);
+
+} // namespace quenteb

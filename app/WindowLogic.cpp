@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "Save.h"
 #include "ShiftJisText.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,8 @@
 #include <new>
 #include <optional>
 #include <utility>
+
+namespace quenteb {
 
 namespace {
 
@@ -178,7 +181,7 @@ void TWindowLogic::ShowReadNotes()
 // in that order, under a mark of the order on the key's heading.
 void TWindowLogic::SortAndList()
 {
-    ::Sort(Library->LibList, Key, Order);
+    quenteb::Sort(Library->LibList, Key, Order);
     ListFound();
     View.MarkHeading(Key, Order == TSortOrder::Descending ? "▼" : "▲");
 }
@@ -292,11 +295,13 @@ std::string TWindowLogic::WhereFound(std::size_t Row) const
 {
     const TEntryCheck* Checked = CheckOf(Row);
     if (!Checked) return {};
-    if (Checked->Found.empty() && Checked->Candidates.empty()) return "ﾌｧｲﾙが見つかりません";
+    if (Checked->Found.empty() && Checked->Candidates.empty()) return Tr("ﾌｧｲﾙが見つかりません");
     std::string Text;
     const bool Candidates = Checked->Found.empty();
-    for (const std::uint32_t File : Candidates ? Checked->Candidates : Checked->Found)
-        AppendLine(Text, (Candidates ? "候補 " : "") + DisplayPath(CheckResult->Files[File].Path));
+    for (const std::uint32_t File : Candidates ? Checked->Candidates : Checked->Found) {
+        const std::string Path = DisplayPath(CheckResult->Files[File].Path);
+        AppendLine(Text, Candidates ? Tr("候補 {0}", {Path}) : Path);
+    }
     return Text;
 }
 
@@ -329,7 +334,7 @@ void TWindowLogic::ShowFindCount()
 {
     View.ShowFindCount(SearchText.empty() ? std::string()
                        : SearchCut               ? SearchCutNote()
-                                                 : Number(std::ssize(ShownEntries)) + " / " + Number(Library->Count()) + " 件");
+                                                 : Tr("{0} / {1} 件", {Number(std::ssize(ShownEntries)), Number(Library->Count())}));
 }
 
 void TWindowLogic::ShowFigures()
@@ -357,7 +362,7 @@ void TWindowLogic::Write()
         // Says so when the search leaves some entries out.
         const std::string Caption =
             std::ssize(ShownEntries) < Library->Count()
-                ? Number(Library->Count()) + " 件中 " + Number(std::ssize(ShownEntries)) + " 件を書込み"
+                ? Tr("{0} 件中 {1} 件を書込み", {Number(Library->Count()), Number(std::ssize(ShownEntries))})
                 : std::string();
         const TSaveChoice Choice = View.SaveFile(Caption);
         if (Choice.Path.empty()) return;
@@ -430,3 +435,5 @@ void TWindowLogic::ShowErrorReport(const std::string& Text, const std::string& P
     View.ShowMessage(ApplicationTitle, Path.empty() ? Text + "." : Text + ".\n" + DisplayPath(Path),
                      TMessageIcon::Error);
 }
+
+} // namespace quenteb

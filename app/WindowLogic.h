@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quenteb {
+
 // What the main window does, whatever draws it: reading, sorting, writing,
 // finding and copying, the figures, the headings' colours and marks, the
 // messages, and which commands are enabled. A face forwards its controls'
@@ -147,3 +149,5 @@ private:
     // Where the last Read stopped at the capacity, if it did.
     std::optional<TCapacityStop> CapacityStop;
 };
+
+} // namespace quenteb

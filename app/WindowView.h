@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace quenteb {
+
 // What the window logic (WindowLogic.h) needs of a window's face: the Qt
 // window on Linux, the Win32 one on Windows, a scripted one in tests. Texts
 // are UTF-8; paths are bytes, as the system names files.
@@ -124,3 +126,5 @@ public:
     // Closes the window, which asks TWindowLogic::CloseQuery.
     virtual void CloseWindow() = 0;
 };
+
+} // namespace quenteb

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 const std::filesystem::path& Tree()

@@ -13,6 +13,8 @@
 #include <random>
 #include <string>
 
+using namespace quenteb;
+
 namespace {
 
 std::string GeneratedListing()

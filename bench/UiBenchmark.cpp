@@ -22,6 +22,8 @@
 #include <fstream>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 class TFixedAnswers : public TDialogs {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace quenteb {
+
 // The help, written in Japanese first as every text is; the catalogue has
 // its English.
 std::string UsageText()
@@ -285,3 +287,5 @@ std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Err
     }
     return Options;
 }
+
+} // namespace quenteb

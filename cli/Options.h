@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace quenteb {
+
 // Every exit status of quenteb-sort.
 enum TExitCode {
     ExitDone = 0,
@@ -45,3 +47,5 @@ std::string UsageText();
 // The options of a command line, as GNU tools take them; empty when the
 // line is not a valid use, with the reason in Error.
 std::optional<TSortOptions> ParseOptions(int Argc, char** Argv, std::string& Error);
+
+} // namespace quenteb

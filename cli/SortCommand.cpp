@@ -22,10 +22,11 @@
 #include <string_view>
 #include <vector>
 
+namespace quenteb {
+
 namespace {
 
 constexpr const char* StandardOutputName = "standard output";
-
 
 // The counts of a check over the entries written, and the files no entry names.
 std::string CheckFigures(const TLibList& Entries, const TCheckResult& Check)
@@ -162,3 +163,5 @@ int RunSortCommand(const TSortOptions& Options)
     }
     return ExitIoError;
 }
+
+} // namespace quenteb

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 int main(int argc, char** argv)
 {
     UseBinaryStandardStreams();

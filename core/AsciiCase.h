@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // ASCII capitals as small letters, every other byte as it is: for words
 // that are ASCII by definition (option values, encoding names) and the
 // ASCII part of a search.
@@ -14,3 +16,5 @@ inline std::string AsciiLowered(std::string_view Text)
     for (char& c : Lowered) c = AsciiLower(c);
     return Lowered;
 }
+
+} // namespace quenteb

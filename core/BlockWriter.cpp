@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace quenteb {
+
 TBlockWriter::TBlockWriter(const TFileHandle& File, std::string Name) : File(File), Name(std::move(Name))
 {
     Buffer.reserve(BufferSize);
@@ -44,3 +46,5 @@ void TBlockWriter::Flush()
     PieceCount = 0;
     Buffer.clear();
 }
+
+} // namespace quenteb

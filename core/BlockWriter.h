@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // Writes output to a file in large blocks, with every write checked: text
 // that stays in place until the next Flush (a record's line) is written
 // from where it lies, other text is copied into the writer's own buffer.
@@ -32,3 +34,5 @@ private:
     std::size_t PieceCount = 0;
     std::string Buffer;
 };
+
+} // namespace quenteb

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <utility>
 
+namespace quenteb {
+
 namespace {
 
 #include "CaseFolding.inc"
@@ -23,3 +25,5 @@ char32_t SimpleCaseFolded(char32_t c)
                                          [](const std::pair<char32_t, char32_t>& Each, char32_t Code) { return Each.first < Code; });
     return Found != std::end(SimpleCaseFolding) && Found->first == c ? Found->second : c;
 }
+
+} // namespace quenteb

@@ -6,6 +6,8 @@
 #include <array>
 #include <utility>
 
+namespace quenteb {
+
 namespace {
 
 #include "CharacterTables.inc"
@@ -96,3 +98,5 @@ std::optional<std::uint16_t> JisX0212Cell(char16_t Character)
     if (Found == std::end(JisX0212Cells)) return std::nullopt;
     return (*Found)[0];
 }
+
+} // namespace quenteb

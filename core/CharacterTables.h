@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+namespace quenteb {
+
 // Code page 932 (Microsoft's Shift-JIS) and the part of JIS X 0212 that it
 // shares, character by character, from the tables in CharacterTables.inc.
 
@@ -39,3 +41,5 @@ inline TReadCharacter ReadShiftJisCharacter(std::string_view Text)
     }
     return {NoCharacter, 1};
 }
+
+} // namespace quenteb

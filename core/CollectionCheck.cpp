@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+namespace quenteb {
+
 namespace {
 
 class TCollector : public TFolderVisitor {
@@ -119,3 +121,5 @@ std::optional<TCheckResult> CheckCollection(const TLibList& Entries, const std::
     }
     return Result;
 }
+
+} // namespace quenteb

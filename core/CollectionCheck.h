@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace quenteb {
+
 // A collection checked against its listing: which entries' files are in
 // the folders, which are missing or differ, and which files no entry names.
 
@@ -105,3 +107,5 @@ std::string CheckedDiskName(std::string_view Bytes);
 // missing or not a folder. Nothing when cancelled.
 std::optional<TCheckResult> CheckCollection(const TLibList& Entries, const std::vector<std::string>& Folders,
                                             const TCheckWatch& Watch = {});
+
+} // namespace quenteb

@@ -4,6 +4,8 @@
 #include "ShiftJis.h"
 #include "Utf8.h"
 
+namespace quenteb {
+
 namespace {
 
 // The end of the characters of a Shift-JIS line that fit in its first
@@ -53,3 +55,5 @@ std::string ColumnText(const TLibRecord& Record, TColumn Column, TControlCharact
     }
     return Text;
 }
+
+} // namespace quenteb

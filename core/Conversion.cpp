@@ -5,6 +5,8 @@
 #include "ShiftJisText.h"
 #include "Utf8.h"
 
+namespace quenteb {
+
 namespace {
 
 // "〓", which stands for a character that the target cannot hold.
@@ -108,3 +110,5 @@ std::size_t AppendConverted(std::string& Text, std::string_view Line, TEncoding 
     }
     return NotCarried;
 }
+
+} // namespace quenteb

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace quenteb {
+
 std::string CopyText(const TLibList& Entries)
 {
     std::string Text;
@@ -13,3 +15,5 @@ std::string CopyText(const TLibList& Entries)
     }
     return Text;
 }
+
+} // namespace quenteb

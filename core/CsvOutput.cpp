@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quenteb {
+
 namespace {
 
 // A spreadsheet takes a cell that begins with one of these for a formula
@@ -83,3 +85,5 @@ void WriteCsv(const TLibList& LibList, TBlockWriter& Writer, const TCsvForm& For
     }
     Writer.Flush();
 }
+
+} // namespace quenteb

@@ -4,6 +4,8 @@
 #include "CollectionCheck.h"
 #include "Library.h"
 
+namespace quenteb {
+
 // The two ways CSV is read: by scripts, which want plain UTF-8 with LF line
 // ends, and by a spreadsheet opened by double-click, which takes a file
 // without a byte order mark for the system's ANSI code page (mojibake in
@@ -26,3 +28,5 @@ struct TCsvForm {
 // files found and those of the candidates, each path on its own line of
 // the field.
 void WriteCsv(const TLibList& LibList, TBlockWriter& Writer, const TCsvForm& Form, const TCheckResult* Check = nullptr);
+
+} // namespace quenteb

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 namespace {
 
 // Decodes the lines into one buffer, which the writer writes out from where
@@ -54,3 +56,5 @@ void WriteDecodedList(const TLibList& LibList, TBlockWriter& Writer)
     }
     Decoded.Flush();
 }
+
+} // namespace quenteb

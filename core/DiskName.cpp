@@ -3,6 +3,8 @@
 #include "ShiftJisText.h"
 #include "Utf8.h"
 
+namespace quenteb {
+
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
@@ -51,3 +53,5 @@ std::string DiskPathText(std::string_view Path)
         Path.remove_prefix(Slash + 1);
     }
 }
+
+} // namespace quenteb

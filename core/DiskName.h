@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // Names of files on disk as text. Names copied from old media are often
 // Shift-JIS bytes, which a UTF-8 system keeps as they came.
 
@@ -16,3 +18,5 @@ std::optional<std::string> DiskNameText(std::string_view Bytes);
 // does, and a part that is neither with U+FFFD for each byte that is no
 // UTF-8 character.
 std::string DiskPathText(std::string_view Path);
+
+} // namespace quenteb

@@ -10,6 +10,8 @@
 #include <utility>
 #include <uchardet/uchardet.h>
 
+namespace quenteb {
+
 std::string_view EncodingName(TEncoding Encoding)
 {
     switch (Encoding) {
@@ -190,3 +192,5 @@ TFileEncoding TEncodingDetector::Result()
 }
 
 bool TEncodingDetector::OnlyAscii() const { return !State->HighByte && !State->ByteOrderMark; }
+
+} // namespace quenteb

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // The encodings a listing may come in. Inside the program every line is
 // Shift-JIS (code page 932), so that a column position is a Shift-JIS byte
 // whatever the file's encoding; a record also keeps its line as read where
@@ -84,3 +86,5 @@ private:
 // Windows shows it (U+FFFD, U+0080, U+F8F0 to U+F8F3) and its user-defined
 // area as the private-use characters U+E000 to U+E757, and those count too.
 std::size_t AppendConverted(std::string& Text, std::string_view Line, TEncoding From, TEncoding To);
+
+} // namespace quenteb

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace quenteb {
+
 namespace {
 
 bool IsEucByte(unsigned char Byte) { return Byte >= 0xA1 && Byte <= 0xFE; }
@@ -79,3 +81,5 @@ bool AppendEucJp(std::string& Text, char16_t Character)
     Text += static_cast<char>((*Cell & 0xFF) | 0x80);
     return true;
 }
+
+} // namespace quenteb

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // EUC-JP as glibc's iconv reads and writes it, for the characters that code
 // page 932 holds: ASCII, half-width katakana, JIS X 0208 (rows 1-8 and
 // 16-84) and the JIS X 0212 characters that code page 932 also has.
@@ -20,3 +22,5 @@ TReadCharacter ReadEucJpCharacter(std::string_view Text);
 // Appends the EUC-JP code of a character of code page 932; false when
 // EUC-JP has none.
 bool AppendEucJp(std::string& Text, char16_t Character);
+
+} // namespace quenteb

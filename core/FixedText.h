@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace quenteb {
+
 // A byte string of fixed capacity, as the listing record stores its line.
 // Longer text is cut to the capacity; bytes are kept exactly as read. It
 // has no initialiser of its own, so that records can be allocated in bulk
@@ -29,3 +31,5 @@ private:
     std::uint8_t Length;
     std::array<char, Capacity> Bytes;
 };
+
+} // namespace quenteb

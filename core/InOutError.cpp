@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace quenteb {
+
 std::string InOutMessage(TInOutCode Code, int SystemCode)
 {
     switch (Code) {
@@ -52,3 +54,5 @@ EInOutError EInOutError::FromSystem(int SystemCode, std::string Path)
 {
     return EInOutError(ESystemError::FromSystem(SystemCode, std::move(Path)));
 }
+
+} // namespace quenteb

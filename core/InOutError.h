@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+namespace quenteb {
+
 // A failed file operation in the words shown for it: the platform's error
 // (its code, the system's own code and the path) with the message, in the
 // language current when the error is made.
@@ -34,3 +36,5 @@ decltype(auto) Worded(TCall&& Call)
         throw EInOutError(Error);
     }
 }
+
+} // namespace quenteb

@@ -2,6 +2,8 @@
 
 #include "platform/LocaleSettings.h"
 
+namespace quenteb {
+
 namespace {
 
 TLanguage Chosen = TLanguage::Japanese;
@@ -66,3 +68,5 @@ std::optional<TLanguage> LanguageAsked(int Argc, const char* const* Argv)
     }
     return Asked;
 }
+
+} // namespace quenteb

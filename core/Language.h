@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+namespace quenteb {
+
 // The languages the program speaks. Japanese is its own: every text is
 // written in it first, and it is what a system with no language set gets.
 enum class TLanguage { Japanese, English };
@@ -29,3 +31,5 @@ TLanguage SystemLanguage();
 // "--lang en"; the last before "--"), read before any other option so that even
 // a complaint about them is in that language. Nothing when none names one.
 std::optional<TLanguage> LanguageAsked(int Argc, const char* const* Argv);
+
+} // namespace quenteb

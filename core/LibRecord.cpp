@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace quenteb {
+
 namespace {
 
 // Positions a..b (1-based, inclusive) of Text, or as much of them as it has.
@@ -85,3 +87,5 @@ bool ParseRecord(TLibRecord& Slot, std::string_view Text)
     Slot.Ref = *Ref;
     return true;
 }
+
+} // namespace quenteb

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // The most of a line that is stored.
 inline constexpr std::size_t LineCapacity = 100;
 // What the parser needs of a line: the stored bytes and one more, which
@@ -80,3 +82,5 @@ std::string_view StoredPart(std::string_view Text);
 // do not convert is not an entry: Slot is left empty and the result is
 // false.
 bool ParseRecord(TLibRecord& Slot, std::string_view Text);
+
+} // namespace quenteb

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace quenteb {
+
 namespace {
 
 // Records are allocated in blocks of this many, not cleared (the parser
@@ -133,3 +135,5 @@ TFileEncoding SavingEncoding(const std::vector<TSourceFile>& Sources)
         if (Source->Read.Encoding.Encoding != Telling.front()->Read.Encoding.Encoding) return {};
     return Telling.front()->Read.Encoding;
 }
+
+} // namespace quenteb

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quenteb {
+
 inline constexpr std::int32_t LibCapacity = 10000;
 
 using TLibList = std::vector<TLibRecord*>;
@@ -112,3 +114,5 @@ struct TLoadResult {
 // so a caller's previous library stays whole.
 TLoadResult LoadLibrary(const std::vector<std::string>& Paths, const TLineParser& Parse = ParseRecord,
                         TOpenRule Rule = TOpenRule::RegularFilesOnly, std::optional<TEncoding> Encoding = std::nullopt);
+
+} // namespace quenteb

@@ -3,6 +3,8 @@
 #include "BlockWriter.h"
 #include "InOutError.h"
 
+namespace quenteb {
+
 namespace {
 
 constexpr std::size_t PieceSize = 64 * 1024;
@@ -67,3 +69,5 @@ void TLineFileReader::Detect(TFileHandle& File, const std::string& Name, TFileRe
     Info.Encoding.Encoding = Detector.Result().Encoding;
     Info.Ascii = Detector.OnlyAscii();
 }
+
+} // namespace quenteb

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // Splits the bytes of a listing into lines as they arrive, in pieces of any
 // size: CR LF, a lone CR and a lone LF each end a line (LF CR is two line
 // ends); the first Ctrl-Z ends the text, cutting its line there; a last line
@@ -224,3 +226,5 @@ void TLineSplitter::Finish(F&& OnLine)
     Pending.clear();
     InLine = false;
 }
+
+} // namespace quenteb

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace quenteb {
+
 void WriteListingLine(std::string& Line, std::size_t Position, std::size_t Width, const TLibRecord& Record)
 {
     const std::string Number = std::to_string(Position);
@@ -54,3 +56,5 @@ TLibraryFigures LibraryFigures(std::int32_t Count, const TTotals& Totals, std::s
     Figures.AverageRef = Figures.Empty ? "-" : FormatNumber(Totals.TotalRef / Count, Separator);
     return Figures;
 }
+
+} // namespace quenteb

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // 64-bit, so a full library of large files still sums correctly.
 struct TTotals {
     std::int64_t TotalByte = 0;
@@ -42,3 +44,5 @@ struct TLibraryFigures {
 };
 
 TLibraryFigures LibraryFigures(std::int32_t Count, const TTotals& Totals, std::string_view Separator);
+
+} // namespace quenteb

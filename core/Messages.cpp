@@ -4,6 +4,8 @@
 #include "Search.h"
 #include "Utf8.h"
 
+namespace quenteb {
+
 namespace {
 
 std::string Count(std::size_t Value) { return FormatNumber(static_cast<std::int64_t>(Value), ","); }
@@ -81,3 +83,5 @@ std::string OutputReplacementMessage(std::size_t Replaced, std::string_view Path
 }
 
 std::string SearchCutNote() { return Tr("{0}字まで検索", {std::to_string(SearchQueryLimit)}); }
+
+} // namespace quenteb

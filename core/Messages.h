@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quenteb {
+
 // Japanese originals; Tr gives them in the current language.
 inline constexpr std::string_view EmptyLibraryMessage = Translatable("ﾗｲﾌﾞﾗﾘﾃﾞｰﾀが見つかりませんでした。");
 inline constexpr std::string_view OutOfMemoryMessage = Translatable("ﾒﾓﾘが足りません");
@@ -52,3 +54,5 @@ std::string SearchCutNote();
 
 // Tells how many characters an output's encoding could not carry.
 std::string OutputReplacementMessage(std::size_t Replaced, std::string_view Path, TEncoding Encoding);
+
+} // namespace quenteb

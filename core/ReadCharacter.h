@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace quenteb {
+
 // Stands for bytes that are no character.
 inline constexpr char32_t NoCharacter = 0x110000;
 
@@ -28,3 +30,5 @@ std::size_t SkippedLength(std::string_view Text, std::size_t Length, F&& Follows
         if (!Follows(static_cast<unsigned char>(Text[i]))) return 1;
     return Length;
 }
+
+} // namespace quenteb

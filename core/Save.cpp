@@ -4,6 +4,8 @@
 #include "ShiftJisText.h"
 #include "platform/SafeSave.h"
 
+namespace quenteb {
+
 void SaveSafely(const std::string& Path, const TContentWriter& Write)
 {
     Worded([&] {
@@ -52,3 +54,5 @@ void SaveCsv(const TLibList& LibList, const std::string& Path, const TCsvForm& F
 {
     SaveSafely(Path, [&](TBlockWriter& Writer) { WriteCsv(LibList, Writer, Form); });
 }
+
+} // namespace quenteb

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+namespace quenteb {
+
 // Writes what a save holds; the writer is flushed by the caller.
 using TContentWriter = std::function<void(TBlockWriter& Writer)>;
 
@@ -31,3 +33,5 @@ std::size_t Save(const TLibList& LibList, const std::string& Path, const TFileEn
 // Saves the entries as CSV in the form given (as WriteCsv writes it) to
 // Path, as SaveSafely does. Throws EInOutError.
 void SaveCsv(const TLibList& LibList, const std::string& Path, const TCsvForm& Form);
+
+} // namespace quenteb

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <utility>
 
+namespace quenteb {
+
 namespace {
 
 constexpr std::string_view IdeographicSpace = "\xE3\x80\x80";
@@ -99,3 +101,5 @@ TLibList TSearchIndex::Find(const TLibList& Order, const TSearchQuery& Query) co
     }
     return Found;
 }
+
+} // namespace quenteb

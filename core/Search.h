@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace quenteb {
+
 // Only the first characters of a query are searched for, so that a paste
 // of a whole text cannot hold up the list at each keystroke.
 inline constexpr std::size_t SearchQueryLimit = 256;
@@ -60,3 +62,5 @@ private:
     std::string Text;
     std::unordered_map<const TLibRecord*, TFolded> Entries;
 };
+
+} // namespace quenteb

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <string>
 
+namespace quenteb {
+
 namespace {
 
 constexpr char32_t YenSign = 0xA5;
@@ -212,3 +214,5 @@ std::string FoldedForShiftJis(std::string_view Utf8)
     AppendFoldedText(Text, Utf8, TBackslash::YenSign);
     return Text;
 }
+
+} // namespace quenteb

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // Search compares text in one folded form, UTF-8, in which the ways of
 // writing a word in a listing meet: capital and small letters of every
 // script (Unicode's simple case folding), full-width and half-width forms
@@ -37,3 +39,5 @@ void AppendFoldedWithYenSign(std::string& Folded, std::string_view Utf8);
 // sign too, as the key that types it shows on a Japanese keyboard. Against
 // text folded by AppendFolded a backslash only matches a backslash.
 std::string FoldedForShiftJis(std::string_view Utf8);
+
+} // namespace quenteb

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace quenteb {
+
 // The first byte of a double-byte Shift-JIS character; the byte after it
 // belongs to the same character.
 constexpr bool IsShiftJisLeadByte(unsigned char Byte)
@@ -9,3 +11,5 @@ constexpr bool IsShiftJisLeadByte(unsigned char Byte)
 
 // A byte that can end a double-byte character.
 constexpr bool IsShiftJisTrailByte(unsigned char Byte) { return Byte >= 0x40 && Byte <= 0xFC && Byte != 0x7F; }
+
+} // namespace quenteb

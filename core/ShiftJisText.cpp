@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace quenteb {
+
 namespace {
 
 constexpr char16_t Replacement = u'\uFFFD';
@@ -84,3 +86,5 @@ std::string DecodeShiftJis(std::string_view Bytes, TControlCharacters Controls)
     AppendShiftJisAsUtf8(Text, Bytes, Controls);
     return Text;
 }
+
+} // namespace quenteb

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // Listing bytes are Shift-JIS (Microsoft's code page 932); these turn them
 // into UTF-8 text for display only, the same way in the window and in the
 // batch sorter. The bytes themselves are never changed.
@@ -28,3 +30,5 @@ void AppendShiftJisAsUtf8(std::string& Text, std::string_view Bytes,
                           TControlCharacters Controls = TControlCharacters::Keep);
 
 std::string DecodeShiftJis(std::string_view Bytes, TControlCharacters Controls = TControlCharacters::Keep);
+
+} // namespace quenteb

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace quenteb {
+
 // The number columns come from at most seven bytes of text, so no
 // difference below can overflow.
 std::int32_t CompareNoDesc(const TLibRecord* Item1, const TLibRecord* Item2) { return Item2->No - Item1->No; }
@@ -184,3 +186,5 @@ TSorter SorterFor(TSortKey SortKey, TSortOrder SortOrder)
 } // namespace
 
 void Sort(TLibList& LibList, TSortKey SortKey, TSortOrder SortOrder) { SorterFor(SortKey, SortOrder)(LibList); }
+
+} // namespace quenteb

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace quenteb {
+
 // Item order of the key and direction choices.
 enum class TSortKey { No = 0, Byte = 1, Ref = 2, ID = 3, FileName = 4, Date = 5, SoftName = 6 };
 enum class TSortOrder { Descending = 0, Ascending = 1 };
@@ -35,3 +37,5 @@ std::int32_t CompareDateAsc(const TLibRecord* Item1, const TLibRecord* Item2);
 // std::out_of_range); entries that compare equal keep their previous order,
 // so sorting by one key and then another gives a two-key order.
 void Sort(TLibList& LibList, TSortKey SortKey, TSortOrder SortOrder);
+
+} // namespace quenteb

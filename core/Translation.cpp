@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace quenteb {
+
 std::string Tr(std::string_view Japanese)
 {
     if (CurrentLanguage() == TLanguage::Japanese) return std::string(Japanese);
@@ -34,3 +36,5 @@ std::string FillPlaceholders(std::string_view Text, std::initializer_list<std::s
     }
     return Filled;
 }
+
+} // namespace quenteb

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // One text of the catalogue (catalogue/en.po): the Japanese original, which
 // the code names, and its English translation.
 struct TTranslation {
@@ -32,3 +34,5 @@ std::string Tr(std::string_view Japanese, std::initializer_list<std::string_view
 // A text's {0}, {1}, ... replaced by the arguments; a placeholder with no
 // argument stays as written.
 std::string FillPlaceholders(std::string_view Text, std::initializer_list<std::string_view> Arguments);
+
+} // namespace quenteb

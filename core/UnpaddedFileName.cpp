@@ -1,5 +1,7 @@
 #include "UnpaddedFileName.h"
 
+namespace quenteb {
+
 std::string UnpaddedFileName(std::string_view Field)
 {
     std::string Name(Field.substr(0, Field.find_last_not_of(' ') + 1));
@@ -10,3 +12,5 @@ std::string UnpaddedFileName(std::string_view Field)
     Name.erase(PadBegin, Dot - PadBegin);
     return Name;
 }
+
+} // namespace quenteb

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace quenteb {
+
 TUtf8Character FirstUtf8Character(std::string_view Text)
 {
     constexpr TUtf8Character Invalid{0xFFFD, 1};
@@ -36,3 +38,5 @@ void AppendUtf8(std::string& Text, char32_t Character)
     char Bytes[4];
     Text.append(Bytes, PutUtf8(Bytes, Character));
 }
+
+} // namespace quenteb

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // One character of UTF-8 text: its code point and how many bytes it took.
 struct TUtf8Character {
     char32_t Value;
@@ -50,3 +52,5 @@ inline char* PutUtf8(char* Out, char32_t Character)
 
 // Appends Character, a code point up to U+10FFFF, as UTF-8.
 void AppendUtf8(std::string& Text, char32_t Character);
+
+} // namespace quenteb

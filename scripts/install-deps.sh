@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake python3
   qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
+  qt6-l10n-tools  # lupdate and lconvert: the catalogue check reads the form
   libgtest-dev libgmock-dev libbenchmark-dev
   libuchardet-dev
   unicode-data

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace quenteb {
+
 TAnchors::TAnchors(QWidget& Form) : QObject(&Form), Form(Form), DesignSize(Form.size())
 {
     for (QWidget* Control : Form.findChildren<QWidget*>()) {
@@ -35,7 +37,9 @@ void TAnchors::Place(const TAnchored& Anchored) const
 {
     const QSize Growth = Form.size() - DesignSize;
     const QRect& Design = Anchored.Design;
-    const TPlace Shown = ::Anchored({Design.x(), Design.y(), Design.width(), Design.height()}, Anchored.Anchors,
+    const TPlace Shown = quenteb::Anchored({Design.x(), Design.y(), Design.width(), Design.height()}, Anchored.Anchors,
                                     Growth.width(), Growth.height());
     Anchored.Control->setGeometry(Shown.Left, Shown.Top, Shown.Width, Shown.Height);
 }
+
+} // namespace quenteb

@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace quenteb {
+
 // The form's anchors (Anchoring.h): each control of Form that names its
 // anchors (the dynamic property "Anchors" of ui/Main.ui) keeps its distances
 // to the edges of the form it is anchored to as the form is resized.
@@ -36,3 +38,5 @@ private:
     QSize DesignSize;
     std::vector<TAnchored> Controls;
 };
+
+} // namespace quenteb

@@ -2,25 +2,26 @@
 #include "Dialogs.h"
 #include "Main.h"
 #include "QtOptions.h"
+#include "Translators.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
+
+using namespace quenteb;
 
 int main(int argc, char** argv)
 {
-    // Before the display is opened, so that these work without one.
+    // Before the display is opened, so that these work without one, and
+    // before anything is said, in the language asked for.
+    UseLanguageAsked(argc, argv);
     const TCommandLine CommandLine = ParseCommandLine(argc, argv, QtOptions);
     if (const std::optional<int> ExitCode = AnswerWithoutWindow(CommandLine)) return *ExitCode;
 
     QApplication Application(argc, argv);
     PresentAsQuenteb();
 
-    // The interface is Japanese, Qt's own dialogs included.
-    QTranslator QtJapanese;
-    if (QtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&QtJapanese);
+    // Before the window is built: its form asks them for its captions.
+    const TTranslators Translators;
 
     TQtDialogs Dialogs;
     TForm1 Form1(Dialogs);

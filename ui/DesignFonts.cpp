@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QWidget>
 
+namespace quenteb {
+
 namespace {
 
 void FixPixelSize(QWidget* Widget)
@@ -21,3 +23,5 @@ void FixPixelSize(QWidget* Widget)
 void SubstituteDesignFonts() { QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")); }
 
 void UseDesignPixelSizes(QWidget* Form) { FixPixelSize(Form); }
+
+} // namespace quenteb

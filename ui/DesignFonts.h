@@ -2,6 +2,8 @@
 
 class QWidget;
 
+namespace quenteb {
+
 // Lets the window font stand for a font that Debian has. Before the form
 // is built, so that Qt does not first search every font for one like it.
 void SubstituteDesignFonts();
@@ -10,3 +12,5 @@ void SubstituteDesignFonts();
 // font at that many pixels, so that one half-width character of the fixed
 // font is 8 pixels and the columns line up under the headings at any dpi.
 void UseDesignPixelSizes(QWidget* Form);
+
+} // namespace quenteb

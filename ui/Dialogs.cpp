@@ -1,6 +1,8 @@
 #include "Dialogs.h"
 
 #include "FilePaths.h"
+#include "Translators.h"
+#include "WindowTexts.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +15,8 @@
 #include <QTreeView>
 
 #include <filesystem>
+
+namespace quenteb {
 
 namespace {
 
@@ -81,7 +85,7 @@ public:
         SetUpFileDialog(*this, Owner);
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
-        setNameFilters({QStringLiteral("ﾘｽﾄ (*)"), CsvType});
+        setNameFilters({Translated(ListingFileTypeText) + QStringLiteral(" (*)"), CsvType});
     }
 
     void accept() override
@@ -126,7 +130,7 @@ TSaveChoice TQtDialogs::SaveFile(QWidget* Owner, const QString& Caption)
 
 std::string TQtDialogs::ChooseFolder(QWidget* Owner)
 {
-    QFileDialog Dialog(Owner, QStringLiteral("所在確認"));
+    QFileDialog Dialog(Owner, Translated(CheckCaptionText));
     SetUpFileDialog(Dialog, Owner);
     Dialog.setFileMode(QFileDialog::Directory);
     Dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -140,3 +144,5 @@ void TQtDialogs::ShowMessage(QWidget* Owner, const QString& Caption, const QStri
                     QMessageBox::Ok, Owner);
     Box.exec();
 }
+
+} // namespace quenteb

@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace quenteb {
+
 // Every modal dialog the window shows passes through here, so that tests
 // can answer them from a script. Paths are bytes (see FilePaths.h).
 class TDialogs {
@@ -34,3 +36,5 @@ public:
     std::string ChooseFolder(QWidget* Owner) override;
     void ShowMessage(QWidget* Owner, const QString& Caption, const QString& Text, TMessageIcon Icon) override;
 };
+
+} // namespace quenteb

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+namespace quenteb {
+
 std::string PathBytes(const QString& Path) { return QFile::encodeName(Path).toStdString(); }
 
 std::optional<std::string> LocalFileBytes(const QUrl& Url)
@@ -28,3 +30,5 @@ std::optional<std::string> ShiftJisNamedFile(const QString& Path)
     if (!std::filesystem::is_regular_file(Found, Error)) return std::nullopt;
     return Found.string();
 }
+
+} // namespace quenteb

@@ -8,6 +8,8 @@
 
 class QUrl;
 
+namespace quenteb {
+
 // File names are bytes, and those from PC-98 or DOS media are Shift-JIS,
 // which Qt cannot hold in a QString without loss. The window keeps every
 // path as its bytes and turns it into text only to show it.
@@ -23,3 +25,5 @@ std::optional<std::string> LocalFileBytes(const QUrl& Url);
 // that file's path when Path does not exist as typed but its last part,
 // written in Shift-JIS, names a regular file.
 std::optional<std::string> ShiftJisNamedFile(const QString& Path);
+
+} // namespace quenteb

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace quenteb {
+
 TListHeadings::TListHeadings(QAbstractScrollArea& List, const std::vector<QWidget*>& Headings)
     : QObject(&List), List(List), MarkLabel(new QLabel(Headings.front()->parentWidget()))
 {
@@ -83,3 +85,5 @@ void TListHeadings::Place(const THeading& Heading, int Offset) const
     if (Shown == Label->geometry()) Label->clearMask();
     else if (!Shown.isEmpty()) Label->setMask(Shown.translated(-Label->pos()));
 }
+
+} // namespace quenteb

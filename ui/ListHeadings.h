@@ -8,6 +8,8 @@
 class QAbstractScrollArea;
 class QLabel;
 
+namespace quenteb {
+
 // Column headings standing on their own strip above a list. They follow
 // the list's sideways scrolling, and are cut off at the list's edges rather
 // than drawn over the controls beside it. One heading at a time can carry a
@@ -46,3 +48,5 @@ private:
     THeading Status{nullptr, 0};
     int Lead = 0;
 };
+
+} // namespace quenteb

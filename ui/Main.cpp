@@ -6,6 +6,8 @@
 #include "HeadingColours.h"
 #include "Dialogs.h"
 #include "ListHeadings.h"
+#include "Translators.h"
+#include "WindowTexts.h"
 #include "controls/TLabel.h"
 #include "controls/TListBox.h"
 #include "ui_Main.h"
@@ -32,6 +34,8 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
+
+namespace quenteb {
 
 namespace {
 
@@ -86,9 +90,9 @@ TForm1::TForm1(TDialogs& Dialogs, QWidget* Parent)
 void TForm1::AddCheckActions()
 {
     Ui->ListBox1->SetToolTips([this](int Row) { return Text(Logic.WhereFound(static_cast<std::size_t>(Row))); });
-    auto* Open = new QAction(QStringLiteral("ﾌｫﾙﾀﾞを開く"), Ui->ListBox1);
+    auto* Open = new QAction(Translated(OpenFolderCommandText), Ui->ListBox1);
     connect(Open, &QAction::triggered, this, [this] { Logic.OpenFoundFolder(); });
-    auto* Clear = new QAction(QStringLiteral("所在確認を解除"), Ui->ListBox1);
+    auto* Clear = new QAction(Translated(ClearCheckCommandText), Ui->ListBox1);
     connect(Clear, &QAction::triggered, this, [this] { Logic.ClearCheck(); });
     Ui->ListBox1->addActions({Open, Clear});
     connect(Ui->Label1, &TLabel::Click, this, [this] { Logic.StatusHeadingClick(); });
@@ -273,8 +277,8 @@ std::string TForm1::ChooseFolder() { return Dialogs.ChooseFolder(this); }
 // it has.
 void TForm1::WatchProgress(TProgressWatch& Work)
 {
-    QProgressDialog Progress(QString(), QStringLiteral("ｷｬﾝｾﾙ"), 0, 0, this);
-    Progress.setWindowTitle(QStringLiteral("所在確認"));
+    QProgressDialog Progress(QString(), Translated(CancelText), 0, 0, this);
+    Progress.setWindowTitle(Translated(CheckCaptionText));
     Progress.setWindowModality(Qt::WindowModal);
     Progress.setMinimumDuration(0);
     Progress.setAutoClose(false);
@@ -304,3 +308,5 @@ void TForm1::ShowMessage(const std::string& Caption, const std::string& Message,
 void TForm1::CopyToClipboard(const std::string& Copied) { QGuiApplication::clipboard()->setText(Text(Copied)); }
 
 void TForm1::CloseWindow() { close(); }
+
+} // namespace quenteb

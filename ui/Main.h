@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace quenteb {
+
 class TDialogs;
 class TLabel;
 class TListHeadings;
@@ -98,3 +100,5 @@ private:
     std::array<TLabel*, 7> KeyHeadings{};
     TWindowLogic Logic;
 };
+
+} // namespace quenteb

@@ -3,6 +3,8 @@
 #include <QImageReader>
 #include <QPixmap>
 
+namespace quenteb {
+
 QIcon PngIcon(const QStringList& Files)
 {
     QIcon Icon;
@@ -13,3 +15,5 @@ QIcon PngIcon(const QStringList& Files)
     }
     return Icon;
 }
+
+} // namespace quenteb

@@ -1,5 +1,7 @@
 #include "QtOptions.h"
 
+namespace quenteb {
+
 namespace {
 
 constexpr std::string_view QtOptionsWithValue[] = {
@@ -12,3 +14,5 @@ constexpr std::string_view QtSwitches[] = {"reverse", "widgetcount", "nograb", "
 } // namespace
 
 const TToolkitOptions QtOptions{QtOptionsWithValue, QtSwitches};
+
+} // namespace quenteb

@@ -7,6 +7,8 @@
 #include <new>
 #include <string>
 
+namespace quenteb {
+
 void PutOnClipboard(HWND Owner, std::string_view Text)
 {
     std::wstring Lines;
@@ -29,3 +31,5 @@ void PutOnClipboard(HWND Owner, std::string_view Text)
     if (SetClipboardData(CF_UNICODETEXT, Memory.Get())) Memory.Release();
     CloseClipboard();
 }
+
+} // namespace quenteb

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace quenteb {
+
 void UseParentConsole()
 {
     const bool Connected = GetStdHandle(STD_OUTPUT_HANDLE) != nullptr && GetStdHandle(STD_OUTPUT_HANDLE) != INVALID_HANDLE_VALUE;
@@ -12,3 +14,5 @@ void UseParentConsole()
     (void)std::freopen("CONOUT$", "w", stdout);
     (void)std::freopen("CONOUT$", "w", stderr);
 }
+
+} // namespace quenteb

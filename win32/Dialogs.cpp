@@ -1,10 +1,18 @@
 #include "Dialogs.h"
 
+#include "WideTr.h"
+#include "WindowTexts.h"
 #include "platform/ScopedHandle.h"
 #include "platform/Utf16.h"
 
 #include <commdlg.h>
 #include <shobjidl.h>
+
+#include <string>
+
+namespace quenteb {
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -74,7 +82,10 @@ TSaveChoice ChooseFileToSave(HWND Owner, const std::string& Caption)
     OPENFILENAMEW Dialog{};
     Dialog.lStructSize = sizeof Dialog;
     Dialog.hwndOwner = Owner;
-    Dialog.lpstrFilter = L"ﾘｽﾄ (*.*)\0*.*\0CSV (*.csv)\0*.csv\0";
+    // Each type's name and pattern, each ended by a 0, and the whole by
+    // another (the one c_str adds).
+    const std::wstring Types = WideTr(ListingFileTypeText) + L" (*.*)\0*.*\0CSV (*.csv)\0*.csv\0"s;
+    Dialog.lpstrFilter = Types.c_str();
     Dialog.nFilterIndex = 1;
     // A name typed without an extension takes the chosen type's: ".csv" for
     // CSV (before the replace question, which then names the file written),
@@ -104,7 +115,7 @@ std::string ChooseFolder(HWND Owner)
     FILEOPENDIALOGOPTIONS Options = 0;
     Dialog.Get()->GetOptions(&Options);
     Dialog.Get()->SetOptions(Options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_NOCHANGEDIR);
-    Dialog.Get()->SetTitle(L"所在確認");
+    Dialog.Get()->SetTitle(WideTr(CheckCaptionText).c_str());
     // A cancel is a failure to show.
     if (FAILED(Dialog.Get()->Show(Owner))) return {};
     IShellItem* Chosen = nullptr;
@@ -115,3 +126,5 @@ std::string ChooseFolder(HWND Owner)
     const TScopedHandle<PWSTR, FreeTaskMemory> Path(Named);
     return Utf8(Path.Get());
 }
+
+} // namespace quenteb

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace quenteb {
+
 // The common dialogs and the message box, with paths in UTF-8.
 
 // Several files may be chosen; none when cancelled. No filter, title or
@@ -18,3 +20,5 @@ TSaveChoice ChooseFileToSave(HWND Owner, const std::string& Caption);
 void ShowMessageBox(HWND Owner, const std::string& Caption, const std::string& Text, TMessageIcon Icon);
 // The system's folder picker, captioned as the check; empty when cancelled.
 std::string ChooseFolder(HWND Owner);
+
+} // namespace quenteb

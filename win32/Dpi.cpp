@@ -2,6 +2,8 @@
 
 #include "Handles.h"
 
+namespace quenteb {
+
 UINT WindowDpi(HWND Window)
 {
     using TGetDpiForWindow = UINT(WINAPI*)(HWND);
@@ -11,3 +13,5 @@ UINT WindowDpi(HWND Window)
     if (GetDpiForWindow) return GetDpiForWindow(Window);
     return static_cast<UINT>(GetDeviceCaps(TWindowDc(nullptr).Get(), LOGPIXELSX));
 }
+
+} // namespace quenteb

@@ -3,6 +3,8 @@
 #include <cwchar>
 #include <initializer_list>
 
+namespace quenteb {
+
 namespace {
 
 int CALLBACK FaceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM Found)
@@ -59,3 +61,5 @@ HFONT TFonts::Of(TDesignFont Font) const
     }
     return Window.Get();
 }
+
+} // namespace quenteb

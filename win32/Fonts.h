@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+namespace quenteb {
+
 // The form's fonts at one dpi: the window font "ＭＳ Ｐゴシック" 12 pixels
 // high, the fixed-pitch face 16 pixels high (one half-width character 8
 // pixels wide, so the columns line up under the headings), and the order's
@@ -21,3 +23,5 @@ private:
     TFontHandle Fixed;
     TFontHandle Mark;
 };
+
+} // namespace quenteb

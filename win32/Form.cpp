@@ -1,13 +1,23 @@
 #include "Form.h"
 
+#include "WideTr.h"
+#include "platform/Utf16.h"
+
 #include <algorithm>
 #include <stdexcept>
+
+namespace quenteb {
 
 const TDesignControl& DesignOf(int Id)
 {
     const auto Found = std::ranges::find(DesignTable, Id, &TDesignControl::Id);
     if (Found == std::end(DesignTable)) throw std::logic_error("no such control");
     return *Found;
+}
+
+std::wstring CaptionShown(const TDesignControl& Control)
+{
+    return Control.Translated ? WideTr(Control.Caption) : Utf16(Control.Caption);
 }
 
 int KeyOfHeading(int Id)
@@ -17,3 +27,5 @@ int KeyOfHeading(int Id)
 }
 
 bool IsListHeading(int Id) { return std::ranges::find(ListHeadings, Id) != std::end(ListHeadings); }
+
+} // namespace quenteb

@@ -5,25 +5,33 @@
 #include <windows.h>
 
 #include <span>
+#include <string>
+
+namespace quenteb {
 
 // The form as drawn up (at 96 dpi, in the client area of a window of
 // DesignWidth by DesignHeight): every control with its place, caption,
 // font and anchors, in tab order, made from ui/Main.ui, the form both
-// windows share (FormDesign.inc). The names are the Qt form's.
+// windows share (FormDesign.inc). The names are the Qt form's; the texts
+// its Japanese originals in UTF-8, which the window shows in the current
+// language (CaptionShown, WideTr).
 
 enum class TDesignFont { Window, Fixed, Mark };
 
 struct TDesignControl {
     int Id;
     const wchar_t* Class;
-    const wchar_t* Caption;
+    const char* Caption;
+    // False for a column's name (No, Byte, ... SortNo), the same in every
+    // language, and for no caption at all.
+    bool Translated;
     DWORD Style;
     DWORD ExStyle;
     int X, Y, Width, Height;
     TDesignFont Font;
     int Anchors;
     // The grey text an empty field shows; none when null.
-    const wchar_t* Cue;
+    const char* Cue;
     // A list's line height in design pixels; 0 for the control's own.
     int ItemHeight;
 };
@@ -31,7 +39,7 @@ struct TDesignControl {
 // The tooltips of the form: each names its command's key.
 struct TDesignTooltip {
     int Id;
-    const wchar_t* Text;
+    const char* Text;
 };
 
 #include "FormDesign.inc"
@@ -47,6 +55,10 @@ inline constexpr int LineIndent = 1;
 inline std::span<const TDesignControl> DesignControls() { return DesignTable; }
 inline std::span<const TDesignTooltip> DesignTooltips() { return TooltipTable; }
 const TDesignControl& DesignOf(int Id);
+// A control's caption as the window shows it, in the current language.
+std::wstring CaptionShown(const TDesignControl& Control);
 // The key whose heading control Id is; -1 for any other control.
 int KeyOfHeading(int Id);
 bool IsListHeading(int Id);
+
+} // namespace quenteb

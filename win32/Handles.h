@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace quenteb {
+
 // The handles the window holds, each freed as its kind is.
 
 using TFontHandle = TScopedHandle<HFONT, ::DeleteObject>;
@@ -57,3 +59,5 @@ class TGlobalLock : public TBoundHandle<HGLOBAL, void*, Unlock> {
 public:
     explicit TGlobalLock(HGLOBAL Memory) : TBoundHandle(Memory, GlobalLock(Memory)) {}
 };
+
+} // namespace quenteb

@@ -1,5 +1,7 @@
 #include "Layout.h"
 
+namespace quenteb {
+
 int Scaled(int Length, UINT Dpi) { return MulDiv(Length, static_cast<int>(Dpi), 96); }
 
 RECT PlaceOf(const TDesignControl& Control, SIZE Client, UINT Dpi)
@@ -10,3 +12,5 @@ RECT PlaceOf(const TDesignControl& Control, SIZE Client, UINT Dpi)
                                   Client.cy - Scaled(DesignHeight, Dpi));
     return {Place.Left, Place.Top, Place.Left + Place.Width, Place.Top + Place.Height};
 }
+
+} // namespace quenteb

@@ -3,8 +3,11 @@
 #include "Dpi.h"
 #include "LastError.h"
 #include "Layout.h"
+#include "WideTr.h"
 
 #include <commctrl.h>
+
+namespace quenteb {
 
 // Making the window: its class, the window, its controls from the form, the
 // tooltips, the shortcuts and the headings' brushes.
@@ -71,11 +74,14 @@ void TMainWindow::CreateControls()
 {
     HINSTANCE Instance = GetModuleHandleW(nullptr);
     for (const TDesignControl& Design : DesignControls()) {
-        HWND Created = CreateWindowExW(Design.ExStyle, Design.Class, Design.Caption, Design.Style, 0, 0, 0, 0, Window,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(Design.Id)), Instance, nullptr);
+        HWND Created = CreateWindowExW(Design.ExStyle, Design.Class, CaptionShown(Design).c_str(), Design.Style, 0, 0,
+                                       0, 0, Window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Design.Id)), Instance,
+                                       nullptr);
         if (!Created) ThrowLastError("CreateWindowExW");
         SendMessageW(Created, WM_SETFONT, reinterpret_cast<WPARAM>(Fonts->Of(Design.Font)), FALSE);
-        if (Design.Cue) SendMessageW(Created, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(Design.Cue));
+        // The field keeps a copy of its cue, as the tooltips do of their texts.
+        if (Design.Cue)
+            SendMessageW(Created, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(WideTr(Design.Cue).c_str()));
     }
     // One tooltip window for the controls that name their keys, and for
     // the list's lines once checked (asked for as it shows); it goes with
@@ -83,19 +89,21 @@ void TMainWindow::CreateControls()
     Tooltip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Window, nullptr, Instance, nullptr);
     if (!Tooltip) ThrowLastError("CreateWindowExW");
-    const auto AddTool = [this](int Id, wchar_t* Text) {
+    const auto AddTool = [this](int Id, const wchar_t* Text) {
         TTTOOLINFOW Tool{};
         Tool.cbSize = sizeof Tool;
         Tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
         Tool.hwnd = Window;
         Tool.uId = reinterpret_cast<UINT_PTR>(Control(Id));
-        Tool.lpszText = Text;
+        Tool.lpszText = const_cast<wchar_t*>(Text);
         SendMessageW(Tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Tool));
     };
-    for (const TDesignTooltip& Tip : DesignTooltips()) AddTool(Tip.Id, const_cast<wchar_t*>(Tip.Text));
+    for (const TDesignTooltip& Tip : DesignTooltips()) AddTool(Tip.Id, WideTr(Tip.Text).c_str());
     AddTool(ListBox1, LPSTR_TEXTCALLBACKW);
     // Wide enough for a path; the lines of several paths break where they end.
     SendMessageW(Tooltip, TTM_SETMAXTIPWIDTH, 0, Scaled(600, Dpi));
     SetItemHeights();
     SetWindowSubclass(Control(ListBox1), ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
+
+} // namespace quenteb

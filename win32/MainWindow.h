@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+namespace quenteb {
+
 // The main window, Form1, as a native Win32 window: the form's controls,
 // each event forwarded to the window logic, and what the logic shows.
 class TMainWindow final : public TWindowView {
@@ -116,3 +118,5 @@ private:
     bool SettingSearch = false;
     TWindowLogic WindowLogic{*this};
 };
+
+} // namespace quenteb

@@ -1,11 +1,15 @@
 #include "ProgressWindow.h"
 
+#include "WideTr.h"
+#include "WindowTexts.h"
 #include "platform/ScopedHandle.h"
 #include "platform/Utf16.h"
 
 #include <commctrl.h>
 
 #include <string>
+
+namespace quenteb {
 
 namespace {
 
@@ -66,17 +70,18 @@ void WatchInWindow(HWND Owner, HFONT Font, TProgressWatch& Work)
     GetWindowRect(Owner, &Over);
     const int Width = 480, Height = 120;
     using TWindow = TScopedHandle<HWND, ::DestroyWindow>;
-    const TWindow Window(CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, ClassName, L"所在確認",
-                                         WS_POPUP | WS_CAPTION | WS_SYSMENU, (Over.left + Over.right - Width) / 2,
-                                         (Over.top + Over.bottom - Height) / 2, Width, Height, Owner, nullptr,
-                                         Instance, &Work));
+    const TWindow Window(CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, ClassName,
+                                         WideTr(CheckCaptionText).c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                         (Over.left + Over.right - Width) / 2, (Over.top + Over.bottom - Height) / 2,
+                                         Width, Height, Owner, nullptr, Instance, &Work));
     if (Window) {
         HWND Text = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS,
                                     12, 12, Width - 30, 20, Window.Get(),
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(TextId)), Instance, nullptr);
-        HWND Cancel = CreateWindowExW(0, WC_BUTTONW, L"ｷｬﾝｾﾙ", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                                      Width - 110, 44, 90, 28, Window.Get(),
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDCANCEL)), Instance, nullptr);
+        HWND Cancel = CreateWindowExW(0, WC_BUTTONW, WideTr(CancelText).c_str(),
+                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, Width - 110, 44, 90, 28,
+                                      Window.Get(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDCANCEL)), Instance,
+                                      nullptr);
         for (HWND Control : {Text, Cancel}) SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
         ShowWindow(Window.Get(), SW_SHOW);
         SetFocus(Cancel);
@@ -95,3 +100,5 @@ void WatchInWindow(HWND Owner, HFONT Font, TProgressWatch& Work)
     EnableWindow(Owner, TRUE);
     SetActiveWindow(Owner);
 }
+
+} // namespace quenteb

@@ -4,7 +4,11 @@
 
 #include <windows.h>
 
+namespace quenteb {
+
 // Shows Work's progress in a small window over Owner, with a Cancel button
 // (or Esc) that asks it to stop, until it is done. Owner takes no input
 // meanwhile, as under a modal dialog, but keeps painting.
 void WatchInWindow(HWND Owner, HFONT Font, TProgressWatch& Work);
+
+} // namespace quenteb

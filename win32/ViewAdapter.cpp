@@ -12,6 +12,8 @@
 #include <array>
 #include <new>
 
+namespace quenteb {
+
 namespace {
 
 // The form's push buttons, in TCommandButton order.
@@ -167,7 +169,7 @@ std::vector<std::string> TMainWindow::OpenFiles() { return ChooseFilesToOpen(Win
 
 TSaveChoice TMainWindow::SaveFile(const std::string& Caption) { return ChooseFileToSave(Window, Caption); }
 
-std::string TMainWindow::ChooseFolder() { return ::ChooseFolder(Window); }
+std::string TMainWindow::ChooseFolder() { return quenteb::ChooseFolder(Window); }
 
 void TMainWindow::WatchProgress(TProgressWatch& Work) { WatchInWindow(Window, Fonts->Of(TDesignFont::Window), Work); }
 
@@ -193,3 +195,5 @@ void TMainWindow::CopyToClipboard(const std::string& Text)
 }
 
 void TMainWindow::CloseWindow() { SendMessageW(Window, WM_CLOSE, 0, 0); }
+
+} // namespace quenteb

@@ -12,11 +12,15 @@
 #include <system_error>
 #include <vector>
 
+using namespace quenteb;
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int Show)
 {
     std::vector<std::string> Arguments = ProgramArguments(0, nullptr);
     std::vector<const char*> Argv;
     for (const std::string& Argument : Arguments) Argv.push_back(Argument.c_str());
+    // Before anything is said, in the language asked for.
+    UseLanguageAsked(static_cast<int>(Argv.size()), Argv.data());
     const TCommandLine CommandLine = ParseCommandLine(static_cast<int>(Argv.size()), Argv.data());
     if (CommandLine.Action != TCommandLine::OpenWindow) {
         UseParentConsole();

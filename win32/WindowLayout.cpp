@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quenteb {
+
 // Where the controls stand: the design size, the anchors at the window's
 // size and dpi, the headings over the list's columns, the order's mark, the
 // totals fitted to their text, the list's width.
@@ -161,3 +163,5 @@ void TMainWindow::FitListWidth()
     GetClientRect(List, &Client);
     SendMessageW(List, LB_SETHORIZONTALEXTENT, Width > Client.right ? Width : 0, 0);
 }
+
+} // namespace quenteb

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace quenteb {
+
 // What the window paints beside what its controls paint themselves: the
 // labels' and headings' colours, the brushes for them, and the radio items
 // painted whole.
@@ -66,3 +68,5 @@ void TMainWindow::RepaintItems(int First, int Count)
 {
     for (int Each = 0; Each < Count; ++Each) InvalidateRect(Control(First + Each), nullptr, TRUE);
 }
+
+} // namespace quenteb

@@ -1,11 +1,14 @@
 #include "MainWindow.h"
 
 #include "Layout.h"
+#include "ListMenu.h"
 #include "platform/Utf16.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
+
+namespace quenteb {
 
 // The window's messages and the commands they give: the controls' events,
 // the keys, the list's menu, dropped files, the cursor.
@@ -162,12 +165,8 @@ void TMainWindow::ContextMenu(LPARAM At)
         GetWindowRect(Control(ListBox1), &List);
         Point = {List.left, List.top};
     }
-    const TMenuHandle Menu(CreatePopupMenu());
+    const TMenuHandle Menu = CreateListMenu();
     if (!Menu) return;
-    AppendMenuW(Menu.Get(), MF_STRING, CmdCopy, L"コピー\tCtrl+C");
-    AppendMenuW(Menu.Get(), MF_STRING, CmdSelectAll, L"すべて選択\tCtrl+A");
-    AppendMenuW(Menu.Get(), MF_STRING, CmdOpenFolder, L"ﾌｫﾙﾀﾞを開く");
-    AppendMenuW(Menu.Get(), MF_STRING, CmdClearCheck, L"所在確認を解除");
     const int Chosen = TrackPopupMenu(Menu.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, Point.x, Point.y, 0, Window, nullptr);
     if (Chosen) Command(Chosen, 0);
 }
@@ -241,3 +240,5 @@ bool TMainWindow::SetCursorOver(HWND Over)
     }
     return false;
 }
+
+} // namespace quenteb

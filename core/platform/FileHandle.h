@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace quenteb {
+
 // A file the operating system opened for the program: a descriptor on
 // POSIX, a HANDLE on Windows. Closed when the object goes, unless it is
 // only lent (standard input and output stay open).
@@ -43,3 +45,5 @@ private:
     TNative Handle = Invalid;
     bool Owned = false;
 };
+
+} // namespace quenteb

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace quenteb {
+
 // What the core asks of the operating system about files. Paths are UTF-8;
 // errors are ESystemError naming the path (or Name) given.
 
@@ -50,3 +52,5 @@ struct TPiece {
 };
 inline constexpr std::size_t MaxPiecesAtOnce = 1024;  // IOV_MAX on Linux
 void WritePieces(const TFileHandle& File, TPiece* Pieces, std::size_t Count, const std::string& Name);
+
+} // namespace quenteb

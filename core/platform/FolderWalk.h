@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quenteb {
+
 // What a folder walk reports, as it goes.
 class TFolderVisitor {
 public:
@@ -32,3 +34,5 @@ public:
 // folder listings. Throws ESystemError naming a root that is missing or not
 // a folder, before anything is walked. False when Visitor stopped it.
 bool WalkFolders(const std::vector<std::string>& Roots, TFolderVisitor& Visitor);
+
+} // namespace quenteb

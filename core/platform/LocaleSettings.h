@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace quenteb {
+
 // The settings that name the user's language, as POSIX orders them:
 // LANGUAGE, LC_ALL, LC_MESSAGES and LANG. Windows has one, the name of the
 // user's interface language ("ja-JP"), given as Lang.
@@ -13,3 +15,5 @@ struct TLocaleSettings {
 };
 
 TLocaleSettings LocaleSettings();
+
+} // namespace quenteb

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // Where a path's last name starts: after its last separator ('/', and on
 // Windows also '\' and a drive's ':'); 0 for a bare name.
 inline std::size_t NameStartOf(std::string_view Path)
@@ -19,3 +21,5 @@ inline std::size_t NameStartOf(std::string_view Path)
 // The folder part of a path with its last separator ("dir/" of
 // "dir/a.txt"); empty for a bare name.
 inline std::string FolderPartOf(std::string_view Path) { return std::string(Path.substr(0, NameStartOf(Path))); }
+
+} // namespace quenteb

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <new>
 
+namespace quenteb {
+
 // Plain allocation, where the system offers no huge pages on request.
 
 namespace {
@@ -30,3 +32,5 @@ void GiveBackMemoryBlock(void* Block, std::size_t Bytes) noexcept
         ::operator delete(Block);
     }
 }
+
+} // namespace quenteb

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+namespace quenteb {
+
 // Writes what a save holds to File, whole; its errors name Name.
 using TFileWriter = std::function<void(const TFileHandle& File, const std::string& Name)>;
 
@@ -20,3 +22,5 @@ using TFileWriter = std::function<void(const TFileHandle& File, const std::strin
 // short name (NUL, dir\con.txt) is refused. Throws ESystemError, and
 // lets what Write throws pass.
 void WriteFileSafely(const std::string& Path, const TFileWriter& Write);
+
+} // namespace quenteb

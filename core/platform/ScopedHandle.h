@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace quenteb {
+
 // The value a handle type holds when it holds nothing: nullptr for the
 // pointer handles (DIR*, uchardet_t, HLOCAL, HMENU, HFONT).
 template <typename THandle>
@@ -48,3 +50,5 @@ public:
 private:
     THandle Handle = None();
 };
+
+} // namespace quenteb

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace quenteb {
+
 // Blocks given back, kept for the next that asks for as many bytes. The
 // caller holds the lock.
 class TSpareBlocks {
@@ -24,3 +26,5 @@ public:
 private:
     std::vector<std::pair<void*, std::size_t>> Blocks;
 };
+
+} // namespace quenteb

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace quenteb {
+
 ESystemError::ESystemError(TInOutCode Code, int SystemCode, std::string Path)
     : std::runtime_error("system error " + std::to_string(SystemCode) + ": " + Path), ErrorCode(Code),
       RawCode(SystemCode), FilePath(std::move(Path))
@@ -20,3 +22,5 @@ ESystemError ESystemError::NewContentKeptIn(std::string KeptPath, const ESystemE
     Error.Cause = Cause.Code();
     return Error;
 }
+
+} // namespace quenteb

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace quenteb {
+
 // What went wrong with a file. The first codes are the runtime's own
 // numbers; Other carries its meaning in the system's code beside it.
 enum class TInOutCode {
@@ -55,3 +57,5 @@ private:
     std::string FilePath;
     std::optional<TInOutCode> Cause;
 };
+
+} // namespace quenteb

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+namespace quenteb {
+
 namespace {
 
 constexpr std::size_t MaxNameBytes = 255;
@@ -60,3 +62,5 @@ bool IsTemporaryNameOf(std::string_view TargetName, std::string_view Name)
 }
 
 std::string KeptName(std::string_view TemporaryName) { return std::string(TemporaryName) + std::string(KeptEnding); }
+
+} // namespace quenteb

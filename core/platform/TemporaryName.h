@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // How a save names the temporary file it writes beside its target, on
 // every platform: ".NAME.quenteb-" and eight lowercase hexadecimal digits.
 // Names are counted in UTF-8 bytes against 255, which fits Linux's limit
@@ -20,3 +22,5 @@ bool IsTemporaryNameOf(std::string_view TargetName, std::string_view Name);
 // What a temporary file is renamed to when it must outlive the save (it
 // holds content found nowhere else): no later save takes it for a leftover.
 std::string KeptName(std::string_view TemporaryName);
+
+} // namespace quenteb

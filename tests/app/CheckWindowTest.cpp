@@ -2,6 +2,7 @@
 #include "EntryMark.h"
 #include "FileTree.h"
 #include "ScriptedView.h"
+#include "Speaking.h"
 #include "TempDir.h"
 #include "WindowLogic.h"
 
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+using namespace quenteb;
 
 namespace {
 
@@ -86,6 +89,8 @@ TEST_F(CheckWindowTest, MarksEachEntryAndCountsTheStatuses)
     EXPECT_EQ(Marked(), (std::vector<std::string>{"○ RPG.LZH", "△ TOOL.LZH", "？ GAME.LZH", "× DOC.LZH"}));
     EXPECT_EQ(View.List.Lines[0].substr(0, 10), "○     1 ");  // the mark, two spaces, the number
     EXPECT_EQ(View.CheckFigures, "○1 △1 ×1 ？1 未登録1");
+    // The files seen so far and the folder the walk is in.
+    EXPECT_NE(View.Progress.find(" ﾌｧｲﾙ  " + Root), std::string::npos) << View.Progress;
     EXPECT_TRUE(View.Messages.empty());
     // The Byte heading still sorts, marks and all.
     Logic.HeadingClick(TSortKey::Byte);
@@ -192,6 +197,16 @@ TEST_F(CheckWindowTest, ALineTellsWhereItsFileWasFoundAndOpensItsFolder)
     View.Selected = {3};
     Logic.OpenFoundFolder();  // nothing found: nothing to open
     EXPECT_EQ(View.OpenedFolders, std::vector<std::string>{Walked("sub/")});
+}
+
+TEST_F(CheckWindowTest, InEnglishTheCountsAndWhereFoundAreEnglish)
+{
+    const TSpeaking English(TLanguage::English);
+    CheckRoot();
+    EXPECT_EQ(View.CheckFigures, "○1 △1 ×1 ？1 extra 1");
+    EXPECT_NE(View.Progress.find(" files  " + Root), std::string::npos) << View.Progress;
+    EXPECT_EQ(Logic.WhereFound(2), "candidate " + Walked("renamed.lzh"));
+    EXPECT_EQ(Logic.WhereFound(3), "File not found");
 }
 
 TEST(EntryMark, SplitsMarksFromTheQueryAndKeepsTheRest)

@@ -1,4 +1,6 @@
 #include "CommandLine.h"
+#include "Language.h"
+#include "Speaking.h"
 #include "Version.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +8,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+using namespace quenteb;
 
 namespace {
 
@@ -84,14 +88,11 @@ TEST(CommandLine, WordsAreFilesOptionsOrTheToolkitsAsTheWindowSays)
     }
 }
 
-TEST(CommandLine, HelpVersionAndBadUsageAreAnsweredWithoutAWindow)
+TEST(CommandLine, HelpVersionAndBadUsageAreAnsweredWithoutAWindowInTheLanguageSpoken)
 {
     const TAnswer Help = Answer(Parse({"--help"}, {}));
     EXPECT_EQ(Help.ExitCode, 0);
-    EXPECT_EQ(Help.Out, "Usage: quenteb [FILE...]\n"
-                        "Opens the window and reads the library listings FILE..., as its Read command would.\n"
-                        "  -h, --help     show this help and exit\n"
-                        "      --version  show the version and exit\n");
+    EXPECT_TRUE(Help.Out.starts_with("使い方: quenteb [ﾌｧｲﾙ]...\n")) << Help.Out;
     EXPECT_EQ(Help.Err, "");
 
     const TAnswer Version = Answer(Parse({"--version"}, {}));
@@ -102,9 +103,58 @@ TEST(CommandLine, HelpVersionAndBadUsageAreAnsweredWithoutAWindow)
     const TAnswer Bad = Answer(Parse({"-platform", "xcb"}, {}));
     EXPECT_EQ(Bad.ExitCode, 2);
     EXPECT_EQ(Bad.Out, "");
-    EXPECT_EQ(Bad.Err, "quenteb: unrecognized option '-platform'\nTry 'quenteb --help' for more information.\n");
+    EXPECT_EQ(Bad.Err, "quenteb: ｵﾌﾟｼｮﾝ '-platform' を認識できません\n詳しくは 'quenteb --help' を実行してください。\n");
 
     const TAnswer Open = Answer(Parse({"a.txt"}, {}));
     EXPECT_EQ(Open.ExitCode, std::nullopt);
     EXPECT_EQ(Open.Out + Open.Err, "");
+
+    const TSpeaking English(TLanguage::English);
+    const TAnswer EnglishHelp = Answer(Parse({"--help"}, {}));
+    EXPECT_TRUE(EnglishHelp.Out.starts_with("Usage: quenteb [FILE...]\n")) << EnglishHelp.Out;
+    EXPECT_NE(EnglishHelp.Out.find("--lang=LANG"), std::string::npos);
+    EXPECT_EQ(Answer(Parse({"-platform", "xcb"}, {})).Err,
+              "quenteb: unrecognized option '-platform'\nTry 'quenteb --help' for more information.\n");
+}
+
+// --lang in both forms is ours, its value taken with it; a language it does
+// not know, or none, is bad usage said in the language spoken.
+TEST(CommandLine, LangIsTakenInBothFormsAndABadValueIsBadUsage)
+{
+    const TToolkitOptions None;
+    const struct {
+        std::vector<const char*> Words;
+        TCommandLine::TAction Action;
+        std::vector<std::string> Files;
+        std::string Complaint;
+    } Cases[] = {
+        {{"--lang=en", "a.txt"}, TCommandLine::OpenWindow, {"a.txt"}, ""},
+        {{"--lang", "ja", "a.txt"}, TCommandLine::OpenWindow, {"a.txt"}, ""},
+        {{"--help", "--lang", "en"}, TCommandLine::ShowHelp, {}, ""},
+        {{"--lang=fr", "a.txt"}, TCommandLine::BadUsage, {"a.txt"}, "invalid language 'fr' (ja or en)"},
+        {{"--lang", "de"}, TCommandLine::BadUsage, {}, "invalid language 'de' (ja or en)"},
+        {{"--lang="}, TCommandLine::BadUsage, {}, "invalid language '' (ja or en)"},
+        {{"a.txt", "--lang"}, TCommandLine::BadUsage, {"a.txt"}, "option '--lang' requires an argument"},
+        {{"--", "--lang=en"}, TCommandLine::OpenWindow, {"--lang=en"}, ""},
+    };
+    const TSpeaking English(TLanguage::English);
+    for (const auto& Case : Cases) {
+        const TCommandLine CommandLine = Parse(Case.Words, None);
+        const std::string Label = Case.Words.front();
+        EXPECT_EQ(CommandLine.Action, Case.Action) << Label;
+        EXPECT_EQ(CommandLine.Files, Case.Files) << Label;
+        EXPECT_EQ(CommandLine.Complaint, Case.Complaint) << Label;
+    }
+}
+
+// The language is the one asked for, whatever the system's.
+TEST(CommandLine, TheLanguageAskedForIsUsed)
+{
+    const TSpeaking Restore(TLanguage::Japanese);
+    const std::vector<const char*> English = {"quenteb", "--lang=en"};
+    UseLanguageAsked(static_cast<int>(English.size()), English.data());
+    EXPECT_EQ(CurrentLanguage(), TLanguage::English);
+    const std::vector<const char*> Japanese = {"quenteb", "--lang", "ja"};
+    UseLanguageAsked(static_cast<int>(Japanese.size()), Japanese.data());
+    EXPECT_EQ(CurrentLanguage(), TLanguage::Japanese);
 }

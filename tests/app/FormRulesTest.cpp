@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+using namespace quenteb;
+
 namespace {
 
 TEST(Anchoring, NamesReadAsTheFormWritesThem)

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace quenteb {
+
 // A window face without a toolkit: it answers the dialogs from a script and
 // keeps what it was told to show.
 class TScriptedView : public TWindowView {
@@ -41,6 +43,7 @@ public:
     std::deque<std::string> FolderAnswers;  // an empty answer is a cancel
     bool CancelWork = false;                // Cancel is pressed as the progress shows
     int Watched = 0;
+    std::string Progress;                   // the watched work's last progress text
     std::vector<std::string> OpenedFolders;
     std::map<TSortKey, THeadingColour> HeadingColours;
     std::optional<std::pair<TSortKey, std::string>> Mark;
@@ -95,6 +98,7 @@ public:
         ++Watched;
         if (CancelWork) Work.Cancel();
         while (!Work.Done()) std::this_thread::yield();
+        Progress = Work.Text();
     }
     void OpenFolder(const std::string& Path) override { OpenedFolders.push_back(Path); }
     void ColourHeading(TSortKey Heading, THeadingColour Colour) override { HeadingColours[Heading] = Colour; }
@@ -138,3 +142,5 @@ public:
     void CopyToClipboard(const std::string& Text) override { Clipboard = Text; }
     void CloseWindow() override { Closed = Logic->CloseQuery(); }
 };
+
+} // namespace quenteb

@@ -3,6 +3,7 @@
 #include "InOutError.h"
 #include "Save.h"
 #include "ScriptedView.h"
+#include "Speaking.h"
 #include "TempDir.h"
 #include "WindowLogic.h"
 
@@ -15,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+using namespace quenteb;
 
 namespace {
 
@@ -319,6 +322,22 @@ TEST_F(WindowLogicTest, ACancelledReadKeepsEverything)
     Logic.Sort();
     EXPECT_EQ(View.List.Lines, Lines);
     EXPECT_EQ(Saved(), Crlf({B, C, A}));
+}
+
+// In English the window's messages put their numbers and files where
+// English wants them.
+TEST_F(WindowLogicTest, InEnglishTheCountsCaptionsAndReportsAreEnglish)
+{
+    const TSpeaking English(TLanguage::English);
+    ReadChosen({First, Second});
+    View.Type("d");
+    EXPECT_EQ(View.FindCount, "2 / 3");
+    Saved();
+    EXPECT_EQ(View.SaveCaptions, std::vector<std::string>{"Write 2 of 3 entries"});
+    const std::string Missing = Dir.Path("missing.txt");
+    ReadChosen({Missing});
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].Text, "File not found.\n" + Missing);
 }
 
 TEST_F(WindowLogicTest, AFailedReadReportsAndKeepsTheLibraryShown)

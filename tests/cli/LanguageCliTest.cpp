@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 TRunResult Sort(const std::vector<std::string>& Args, const TRunSetup& Setup = {})
@@ -176,7 +178,7 @@ TEST_F(LanguageCliOutput, FiguresAreLabelledInTheLanguageSpoken)
     EXPECT_EQ(SortIn(TSpoken::Japanese, {"--figures", Path}).Out,
               "ﾃﾞｰﾀ数\t2\nByte合計\t1,520\nRef合計\t14\nByte平均\t760\nRef平均\t7\n");
     EXPECT_EQ(SortIn(TSpoken::English, {"--figures", Path}).Out,
-              "Entries\t2\nTotal Byte\t1,520\nTotal Ref\t14\nAverage Byte\t760\nAverage Ref\t7\n");
+              "Count\t2\nByte sum\t1,520\nRef sum\t14\nByte avg\t760\nRef avg\t7\n");
 }
 
 // Listings, lists and CSV (its column headings too) are data: the same in

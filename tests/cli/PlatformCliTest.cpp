@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 TRunResult Sort(const std::vector<std::string>& Args, const TRunSetup& Setup = {})

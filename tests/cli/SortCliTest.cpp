@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 // "ｶﾅ 日本" in Shift-JIS and in UTF-8.

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+using namespace quenteb;
+
 namespace {
 
 std::string FromHex(const std::string& Hex)

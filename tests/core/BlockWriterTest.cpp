@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 constexpr std::size_t Pieces = TBlockWriter::MaxPieces;

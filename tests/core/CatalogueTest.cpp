@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+using namespace quenteb;
+
 namespace {
 
 // Kana, kanji, the CJK punctuation (、。「」) and full- and half-width

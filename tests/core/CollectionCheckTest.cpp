@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 // "アイウ" in Shift-JIS, as a listing holds it.

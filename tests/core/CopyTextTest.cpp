@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace quenteb;
+
 namespace {
 
 TEST(CopyText, GivesTheStoredLinesInUtf8OnePerLineInTheGivenOrder)

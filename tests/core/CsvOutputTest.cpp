@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 const std::string Header = "No,ID,Date,Byte,Ref,T,FileName,SoftName";

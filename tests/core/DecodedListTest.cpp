@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 // Half-width katakana take three bytes each in UTF-8, so the list fills the

@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace quenteb;
+
 namespace {
 
 TFileEncoding Detected(const std::string& Bytes, std::size_t Piece)

@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 // The bad-input table of the walk on POSIX: links, unreadable folders,

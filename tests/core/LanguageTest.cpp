@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 constexpr TLanguage Ja = TLanguage::Japanese;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 std::vector<std::string> Lines(std::string_view Text)

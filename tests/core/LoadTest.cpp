@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+using namespace quenteb;
 
+namespace {
 
 std::vector<std::string> StoredLines(const TLibrary& Library)
 {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 TEST(DisplayPath, KeepsUtf8AndReplacesControlsAndBrokenBytes)

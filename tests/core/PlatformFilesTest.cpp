@@ -20,6 +20,8 @@
 #include <unistd.h>
 #endif
 
+using namespace quenteb;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 // A valid entry line up to its title.

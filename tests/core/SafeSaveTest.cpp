@@ -21,6 +21,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 namespace fs = std::filesystem;

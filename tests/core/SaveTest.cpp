@@ -16,6 +16,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace quenteb;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 std::u32string CodePoints(const std::string& Hexes)

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 // The entry numbers, in list order, separated by spaces.

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 // The titles of the entries, in list order.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace quenteb;
+
 namespace {
 
 TEST(Utf8, ReadsWellFormedCharactersAndOneByteOfAnythingElse)

@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace quenteb;
+
 namespace {
 
 std::string Utf8(const QString& Text) { return Text.toStdString(); }

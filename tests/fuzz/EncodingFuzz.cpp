@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+using namespace quenteb;
+
 namespace {
 
 TFileEncoding Detected(std::string_view Text, std::size_t Piece)

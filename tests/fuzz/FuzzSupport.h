@@ -10,6 +10,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+namespace quenteb {
+
 // A failed check must stop the run where libFuzzer sees it: abort, with the
 // condition named.
 #define FUZZ_REQUIRE(Condition)                                                              \
@@ -98,3 +100,5 @@ inline std::string ReadFile(const std::string& Path)
     std::fclose(File);
     return Text;
 }
+
+} // namespace quenteb

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 using TLines = std::vector<std::string>;

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+namespace quenteb {
+
 inline std::vector<std::string> StoredLines(const TLibList& LibList)
 {
     std::vector<std::string> Lines;
@@ -123,3 +125,5 @@ inline void CheckSort(TLibList& LibList, const TOrdering& Ordering)
         FUZZ_REQUIRE((Ordering.Compare(&b, &a) <=> 0) == KeyOrder(b, a, Ordering));
     }
 }
+
+} // namespace quenteb

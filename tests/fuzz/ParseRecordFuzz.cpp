@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+using namespace quenteb;
+
 namespace {
 
 // Positions a..b (1-based, inclusive) of the line, or as much as it has.

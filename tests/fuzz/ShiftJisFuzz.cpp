@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+using namespace quenteb;
+
 namespace {
 
 // The code points of well-formed UTF-8: shortest form, no surrogates,

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+using namespace quenteb;
+
 namespace {
 
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 // The stored lines of the entries of a text held whole, as many as the

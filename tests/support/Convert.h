@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // The C library's conversion of a whole text, as `iconv -f From -t To`
 // would do it; throws when a character cannot be converted.
 inline std::string Convert(std::string_view Text, const char* From, const char* To)
@@ -22,3 +24,5 @@ inline std::string Convert(std::string_view Text, const char* From, const char* 
     Out.resize(Out.size() - OutLeft);
     return Out;
 }
+
+} // namespace quenteb

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quenteb {
+
 // The column heading line of a listing; it is not an entry.
 inline const std::string ListingHeading = "  No  ID       Date        Byte  Ref T FileName     SoftName";
 
@@ -38,3 +40,5 @@ inline std::string Crlf(const std::vector<std::string>& Lines)
     for (const std::string& Line : Lines) Text += Line + "\r\n";
     return Text;
 }
+
+} // namespace quenteb

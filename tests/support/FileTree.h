@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // Makes a file of Size bytes at Name (a relative UTF-8 path, "/" between
 // folders) in Dir, with the folders above it; returns its path.
 inline std::string MakeFile(const TTempDir& Dir, std::string_view Name, std::size_t Size)
@@ -20,3 +22,5 @@ inline std::string MakeFolder(const TTempDir& Dir, std::string_view Name)
     std::filesystem::create_directories(FromUtf8(Dir.Path(Name)));
     return Dir.Path(Name);
 }
+
+} // namespace quenteb

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace quenteb {
+
 // A library holding the entries of the given lines, in order, as a load
 // would leave it.
 inline std::unique_ptr<TLibrary> LibraryOf(const std::vector<std::string>& Lines)
@@ -14,3 +16,5 @@ inline std::unique_ptr<TLibrary> LibraryOf(const std::vector<std::string>& Lines
     for (const std::string& Line : Lines) Library->Append(Line);
     return Library;
 }
+
+} // namespace quenteb

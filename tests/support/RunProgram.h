@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace quenteb {
+
 #ifdef _WIN32
 inline const std::string NullDevice = "NUL";
 #else
@@ -52,6 +54,8 @@ struct TRunSetup {
     std::optional<unsigned> User;          // runs as this user (needs root; POSIX only)
     TLocaleSettings Locale;                 // POSIX only
 };
+
+} // namespace quenteb
 
 // Runs a program with arguments in a child set up as asked: fork and exec
 // on POSIX, CreateProcessW on Windows.

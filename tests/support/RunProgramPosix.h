@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace quenteb {
+
 // Runs a program with arguments in a child set up as asked.
 inline TRunResult RunProgram(const std::string& Program, const std::vector<std::string>& Args, const TRunSetup& Setup = {})
 {
@@ -84,3 +86,5 @@ inline TRunResult RunProgram(const std::string& Program, const std::vector<std::
     Result.Err = Dir.Read("err");
     return Result;
 }
+
+} // namespace quenteb

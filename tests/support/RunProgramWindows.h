@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace quenteb {
+
 // A command-line word quoted as CommandLineToArgvW reads it back.
 inline std::wstring QuotedArgument(const std::wstring& Word)
 {
@@ -69,3 +71,5 @@ inline TRunResult RunProgram(const std::string& Program, const std::vector<std::
     Result.Err = Dir.Read("err");
     return Result;
 }
+
+} // namespace quenteb

@@ -9,6 +9,8 @@
 #include <winioctl.h>
 #endif
 
+namespace quenteb {
+
 void WriteSparseFile(const std::string& Path, const std::string& Head, std::uint64_t Gap, const std::string& Tail)
 {
     std::ofstream(FromUtf8(Path), std::ios::binary) << Head;
@@ -27,3 +29,5 @@ void WriteSparseFile(const std::string& Path, const std::string& Head, std::uint
 #endif
     std::ofstream(FromUtf8(Path), std::ios::binary | std::ios::app) << Tail;
 }
+
+} // namespace quenteb

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace quenteb {
+
 // Paths in tests are UTF-8 strings, as the core takes them; on Windows a
 // std::string path would be read in the ANSI code page instead.
 inline std::filesystem::path FromUtf8(std::string_view Utf8)
@@ -66,3 +68,5 @@ public:
 private:
     std::filesystem::path Root;
 };
+
+} // namespace quenteb

@@ -1,6 +1,7 @@
 // The window with a large catalogue: it grows, finds, sorts by date and
 // title, marks the order, selects and copies, saves CSV, and has room for
 // its widest figures.
+#include "Speaking.h"
 #include "WindowFixture.h"
 #include "controls/TLabel.h"
 
@@ -14,6 +15,8 @@
 
 #include <filesystem>
 #include <map>
+
+using namespace quenteb;
 
 class CatalogueTest : public TWindowFixture {
     Q_OBJECT
@@ -430,10 +433,22 @@ private slots:
         }
     }
 
+    void theWidestCheckCountsFitUnderTheFigures_data()
+    {
+        QTest::addColumn<bool>("English");
+        QTest::addColumn<QString>("Expected");
+        QTest::newRow("Japanese") << false << QStringLiteral("○2.500 △2.500 ×2.500 ？2.500 未登録2.500");
+        QTest::newRow("English") << true << QStringLiteral("○2.500 △2.500 ×2.500 ？2.500 extra 2.500");
+    }
+
     // A full library checked, each status and the files no entry names
-    // counted in thousands: the counts stand clear inside the box.
+    // counted in thousands: the counts stand clear inside the box, in
+    // either language.
     void theWidestCheckCountsFitUnderTheFigures()
     {
+        QFETCH(bool, English);
+        QFETCH(QString, Expected);
+        const TSpeaking Speaking(English ? TLanguage::English : TLanguage::Japanese);
         const std::string Lib = Dir->Path("lib");
         std::filesystem::create_directory(FromUtf8(Lib));
         std::vector<std::string> Lines;
@@ -450,7 +465,7 @@ private slots:
         Dialogs->FolderAnswers << Lib;
         Control<TBitBtn>("BitBtn4")->click();
         auto* Counts = Control<QLabel>("Label22");
-        QCOMPARE(Counts->text(), QStringLiteral("○2.500 △2.500 ×2.500 ？2.500 未登録2.500"));
+        QCOMPARE(Counts->text(), Expected);
         QVERIFY(Counts->fontMetrics().horizontalAdvance(Counts->text()) <= Counts->contentsRect().width());
         QVERIFY(Counts->geometry().right() < Control<QGroupBox>("GroupBox3")->width() - 2);
         QVERIFY(Counts->geometry().bottom() < Control<QGroupBox>("GroupBox3")->height() - 2);

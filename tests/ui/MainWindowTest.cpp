@@ -13,6 +13,8 @@
 
 #include <sys/stat.h>
 
+using namespace quenteb;
+
 class MainWindowTest : public TWindowFixture {
     Q_OBJECT
 
@@ -83,7 +85,8 @@ private slots:
         QFETCH(int, FontPixels);
 
         auto* Widget = Control<QWidget>(QTest::currentDataTag());
-        QCOMPARE(QString::fromLatin1(Widget->metaObject()->className()), Kind);
+        // The form's kinds are named without the project's namespace.
+        QCOMPARE(QString::fromLatin1(Widget->metaObject()->className()).remove(QStringLiteral("quenteb::")), Kind);
         QCOMPARE(Widget->parentWidget()->objectName(), Parent);
         if (auto* List = qobject_cast<TListBox*>(Widget); List && List->IntegralHeight()) {
             // Shrunk to whole lines inside the style's frame.

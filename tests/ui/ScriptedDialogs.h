@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace quenteb {
+
 // Answers the window's open dialogs from a script, cancels its save dialogs,
 // and records its message boxes.
 class TScriptedDialogs : public TDialogs {
@@ -40,3 +42,5 @@ public:
         Messages.append({Caption, Text, Icon});
     }
 };
+
+} // namespace quenteb

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace quenteb {
+
 // Three entries, told apart by their IDs (PCS, GCB, MYP) as A, B and C.
 inline const std::string A = EntryLine(1, "PCS00001", 1500, 7, "B.LZH", "\xB6\xC5 \x93\xFA\x96\x7B");  // "ｶﾅ 日本"
 inline const std::string B = EntryLine(2, "GCB00002", 20, 30, "A.LZH", "second", "89/12/31");
@@ -174,3 +176,5 @@ protected slots:
         Dir.reset();
     }
 };
+
+} // namespace quenteb

@@ -4,6 +4,7 @@
 
 int RunMainWindowTest(int argc, char** argv);
 int RunCatalogueTest(int argc, char** argv);
+int RunLanguageTest(int argc, char** argv);
 
 // As QTEST_MAIN, for each test class in turn, or for the one named first
 // (with QtTest's own arguments after it). The same wherever it runs:
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
     const struct {
         const char* Name;
         int (*Run)(int, char**);
-    } Classes[] = {{"MainWindowTest", RunMainWindowTest}, {"CatalogueTest", RunCatalogueTest}};
+    } Classes[] = {{"MainWindowTest", RunMainWindowTest}, {"CatalogueTest", RunCatalogueTest}, {"LanguageTest", RunLanguageTest}};
     for (const auto& Class : Classes)
         if (argc > 1 && std::strcmp(argv[1], Class.Name) == 0) {
             argv[1] = argv[0];

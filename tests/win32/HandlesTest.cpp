@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 std::vector<std::pair<int, int>> Freed;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quenteb;
+
 namespace {
 
 RECT Rect(int Left, int Top, int Width, int Height) { return {Left, Top, Left + Width, Top + Height}; }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 constexpr int FullLibrary = TFullListing::Entries;

@@ -1,7 +1,10 @@
 #include "WindowDriver.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
+
+namespace quenteb {
 
 namespace {
 
@@ -59,6 +62,10 @@ bool AwaitCondition(const std::function<bool()>& Done, std::chrono::milliseconds
 TWindowDriver::TWindowDriver(const std::wstring& Program, const std::vector<std::wstring>& Arguments)
 {
     std::wstring CommandLine = L"\"" + Program + L"\"";
+    // Japanese, the window's own language, whatever the wine session's,
+    // unless the test asks for one.
+    if (std::none_of(Arguments.begin(), Arguments.end(), [](const std::wstring& Argument) { return Argument.starts_with(L"--lang"); }))
+        CommandLine += L" --lang=ja";
     for (const std::wstring& Argument : Arguments) CommandLine += L" \"" + Argument + L"\"";
     STARTUPINFOW Startup{};
     Startup.cb = sizeof Startup;
@@ -203,3 +210,5 @@ DWORD TWindowDriver::AwaitExit()
     GetExitCodeProcess(Process.hProcess, &Code);
     return Code;
 }
+
+} // namespace quenteb

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace quenteb {
+
 struct TMessageBoxShown {
     std::wstring Caption;
     std::wstring Text;
@@ -71,3 +73,5 @@ private:
 
 // Waits until Done holds, for at most Limit; false if it never did.
 bool AwaitCondition(const std::function<bool()>& Done, std::chrono::milliseconds Limit = std::chrono::seconds(30));
+
+} // namespace quenteb

@@ -8,6 +8,8 @@
 #include <exception>
 #include <filesystem>
 
+using namespace quenteb;
+
 int wmain(int Argc, wchar_t** Argv)
 {
     if (Argc < 2) {

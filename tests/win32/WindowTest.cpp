@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 const char* const KeyNames[KeyCount] = {"No", "Byte", "Ref", "ID", "FileName", "Date", "SoftName"};

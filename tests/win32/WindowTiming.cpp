@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+using namespace quenteb;
+
 namespace {
 
 // Step timed, each round after Prepare (not timed).

@@ -4,6 +4,8 @@
 
 #include <QStyle>
 
+namespace quenteb {
+
 namespace {
 
 // The glyphs of Qt's own styles, which they show when the desktop's icon
@@ -31,3 +33,5 @@ void TBitBtn::setKind(TBitBtnKind Kind)
         setIcon(StockGlyph(QStringLiteral("yes")));
     }
 }
+
+} // namespace quenteb

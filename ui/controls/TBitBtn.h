@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace quenteb {
+
 // A push button of a kind: bkCancel is the window's way out and bkYes its
 // default button, whose keys (Esc, Enter) the window handles. Both show the
 // style's stock icon of their kind.
@@ -21,3 +23,5 @@ public:
 private:
     TBitBtnKind ButtonKind = bkCustom;
 };
+
+} // namespace quenteb

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace quenteb {
+
 TFindEdit::TFindEdit(QWidget* Parent) : QLineEdit(Parent) {}
 
 void TFindEdit::keyPressEvent(QKeyEvent* Event)
@@ -9,3 +11,5 @@ void TFindEdit::keyPressEvent(QKeyEvent* Event)
     if (Event->key() == Qt::Key_Down && Event->modifiers() == Qt::NoModifier) emit Down();
     else QLineEdit::keyPressEvent(Event);
 }
+
+} // namespace quenteb

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+namespace quenteb {
+
 // A search field over a list: Down, which a one-line field has no use for,
 // emits Down for the owner to move into the list.
 class TFindEdit : public QLineEdit {
@@ -16,3 +18,5 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
 };
+
+} // namespace quenteb

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace quenteb {
+
 TLabel::TLabel(QWidget* Parent) : QLabel(Parent) {}
 
 void TLabel::mouseReleaseEvent(QMouseEvent* Event)
@@ -10,3 +12,5 @@ void TLabel::mouseReleaseEvent(QMouseEvent* Event)
     // Released elsewhere, the press was taken back.
     if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint())) emit Click();
 }
+
+} // namespace quenteb

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace quenteb {
+
 // A label that can be clicked: a left-button click on it emits Click.
 class TLabel : public QLabel {
     Q_OBJECT
@@ -15,3 +17,5 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
 };
+
+} // namespace quenteb

@@ -1,11 +1,16 @@
 #include "TListBox.h"
 
+#include "Translators.h"
+#include "WindowTexts.h"
+
 #include <QAbstractListModel>
 #include <QAction>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <utility>
+
+namespace quenteb {
 
 // The lines as a model: a count and a source asked for each line shown.
 class TListLines : public QAbstractListModel {
@@ -77,8 +82,8 @@ TListBox::TListBox(QWidget* Parent) : QListView(Parent), Lines(new TListLines(th
         addAction(Action);
         return Action;
     };
-    connect(AddAction(QStringLiteral("コピー"), QKeySequence::Copy), &QAction::triggered, this, &TListBox::CopyRequested);
-    connect(AddAction(QStringLiteral("すべて選択"), QKeySequence::SelectAll), &QAction::triggered, this,
+    connect(AddAction(Translated(CopyCommandText), QKeySequence::Copy), &QAction::triggered, this, &TListBox::CopyRequested);
+    connect(AddAction(Translated(SelectAllCommandText), QKeySequence::SelectAll), &QAction::triggered, this,
             &TListBox::selectAll);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -145,3 +150,5 @@ void TListBox::FitHeight()
     FittedHeight = Frame + ShownLines * LineHeight + Bar;
     if (FittedHeight != height()) resize(width(), FittedHeight);
 }
+
+} // namespace quenteb

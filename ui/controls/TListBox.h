@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace quenteb {
+
 class TListLines;
 
 // A list of text lines of one fixed height, drawn from a source asked only
@@ -61,3 +63,5 @@ private:
     int ShownLines = 0;
     int FittedHeight = -1;
 };
+
+} // namespace quenteb

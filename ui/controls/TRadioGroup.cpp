@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace quenteb {
+
 TRadioGroup::TRadioGroup(QWidget* Parent) : QGroupBox(Parent)
 {
     auto* Grid = new QGridLayout(this);
@@ -21,12 +23,34 @@ QStringList TRadioGroup::Items() const
     return Captions;
 }
 
+// The items there are take the new captions, keeping the choice and their
+// place in the tab order (a form's translation sets them once its tab order
+// is set); only items added are new buttons.
 void TRadioGroup::setItems(const QStringList& Items)
 {
-    for (QAbstractButton* Button : Buttons.buttons()) delete Button;
-    for (int i = 0; i < Items.size(); ++i) Buttons.addButton(new QRadioButton(Items[i], this), i);
+    const int Count = static_cast<int>(Items.size());
+    for (int i = 0; QAbstractButton* Button = Buttons.button(i); ++i) {
+        if (i < Count) Button->setText(Items[i]);
+        else delete Button;
+    }
+    for (int i = static_cast<int>(Buttons.buttons().size()); i < Count; ++i) {
+        auto* Item = new QRadioButton(Items[i], this);
+        FollowInTabOrder(i > 0 ? Buttons.button(i - 1) : static_cast<QWidget*>(this), Item);
+        Buttons.addButton(Item, i);
+    }
     PlaceItems();
     KeepTabStop();
+}
+
+// Qt puts a new widget at the end of its window's tab order; an item goes
+// after the one before it, the first after the group itself (which takes
+// no focus of its own, so setTabOrder would pass it over).
+void TRadioGroup::FollowInTabOrder(QWidget* Before, QWidget* Item)
+{
+    const Qt::FocusPolicy Own = Before->focusPolicy();
+    if (Own == Qt::NoFocus) Before->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(Before, Item);
+    Before->setFocusPolicy(Own);
 }
 
 void TRadioGroup::setColumns(int Count)
@@ -65,3 +89,5 @@ void TRadioGroup::setItemIndex(int Index)
         Buttons.setExclusive(true);
     }
 }
+
+} // namespace quenteb

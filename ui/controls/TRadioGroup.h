@@ -4,9 +4,13 @@
 #include <QGroupBox>
 #include <QStringList>
 
+namespace quenteb {
+
 // A framed group of radio buttons in Columns columns, filled one column
 // after another: the selected item is ItemIndex (-1 for none), and a
 // user's choice emits Click with the item chosen. Tab comes into the group on its selected item.
+// Items set again (a translation) retitle the items there are: the choice
+// and the tab order stay.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(QStringList Items READ Items WRITE setItems)
@@ -31,7 +35,10 @@ signals:
 private:
     void PlaceItems();
     void KeepTabStop();
+    static void FollowInTabOrder(QWidget* Before, QWidget* Item);
 
     QButtonGroup Buttons;
     int ColumnCount = 1;
 };
+
+} // namespace quenteb

@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace quenteb {
+
 namespace {
 
 // The value of one attribute, or nothing when it went meanwhile.
@@ -60,3 +62,5 @@ void CopyMetadata(const std::string& OldPath, const struct stat& Old, int NewFd,
     // After fchown, which clears set-ID bits.
     if (::fchmod(NewFd, Old.st_mode & 07777) != 0) throw ESystemError::FromSystem(errno, ErrorName);
 }
+
+} // namespace quenteb

@@ -3,6 +3,8 @@
 #include <string>
 #include <sys/stat.h>
 
+namespace quenteb {
+
 // Gives a new file the owner and group of the file it replaces; false when
 // the saver may not (only root gives a file to another user, and an owner
 // only the groups they belong to).
@@ -13,3 +15,5 @@ bool KeepOwner(const struct stat& Old, int NewFd);
 // set-ID bits included. Throws ESystemError naming ErrorName when the mode
 // cannot be set.
 void CopyMetadata(const std::string& OldPath, const struct stat& Old, int NewFd, const std::string& ErrorName);
+
+} // namespace quenteb

@@ -9,6 +9,8 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+namespace quenteb {
+
 namespace {
 
 int Fd(const TFileHandle& File) { return static_cast<int>(File.Native()); }
@@ -137,3 +139,5 @@ void WritePieces(const TFileHandle& File, TPiece* Pieces, std::size_t Count, con
         }
     }
 }
+
+} // namespace quenteb

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <utility>
 
+namespace quenteb {
+
 namespace {
 
 using TFolderId = std::pair<dev_t, ino_t>;
@@ -151,3 +153,5 @@ bool WalkFolders(const std::vector<std::string>& Roots, TFolderVisitor& Visitor)
     }
     return true;
 }
+
+} // namespace quenteb

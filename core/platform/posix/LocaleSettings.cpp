@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace quenteb {
+
 namespace {
 
 std::string Variable(const char* Name)
@@ -16,3 +18,5 @@ TLocaleSettings LocaleSettings()
 {
     return {Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")};
 }
+
+} // namespace quenteb

@@ -9,6 +9,8 @@
 #include <string>
 #include <sys/mman.h>
 
+namespace quenteb {
+
 namespace {
 
 constexpr std::size_t HugePage = 2 * 1024 * 1024;
@@ -74,3 +76,5 @@ void GiveBackMemoryBlock(void* Block, std::size_t Bytes) noexcept
         // Kept in use rather than unmapped: it may lie inside the huge page.
     }
 }
+
+} // namespace quenteb

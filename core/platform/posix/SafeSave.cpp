@@ -18,6 +18,8 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+namespace quenteb {
+
 namespace {
 
 // An open descriptor that a path names through /proc/PID/fd or /dev/fd.
@@ -203,3 +205,5 @@ void WriteFileSafely(const std::string& Path, const TFileWriter& Write)
         throw ESystemError::FromSystem(errno, Path);
     ReplaceFile(Path, Target.Path, Exists ? &Info : nullptr, Write);
 }
+
+} // namespace quenteb

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <utility>
 
+namespace quenteb {
+
 namespace {
 
 TInOutCode CodeOfErrno(int Errno)
@@ -34,3 +36,5 @@ ESystemError ESystemError::FromSystem(int Errno, std::string Path)
 {
     return ESystemError(CodeOfErrno(Errno), Errno, std::move(Path));
 }
+
+} // namespace quenteb

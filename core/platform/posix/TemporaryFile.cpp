@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+namespace quenteb {
+
 namespace {
 
 constexpr std::array<int, 3> EndingSignals{SIGINT, SIGTERM, SIGHUP};
@@ -186,3 +188,5 @@ void TTemporaryFile::CopyOver(const std::string& Target)
     ::unlink(FilePath.c_str());
     Handle = TFileHandle();
 }
+
+} // namespace quenteb

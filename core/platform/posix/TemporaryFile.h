@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace quenteb {
+
 // A temporary file beside the file it will replace, never left behind: it
 // is removed when the object goes without having been renamed, and when
 // SIGINT, SIGTERM or SIGHUP end the program while it exists (the program
@@ -43,3 +45,5 @@ private:
 // Removes what killed saves of Target left: files of this user named as
 // its temporary files are, untouched for a minute or more.
 void RemoveStaleTemporaries(const std::string& Target);
+
+} // namespace quenteb

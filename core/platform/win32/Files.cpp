@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 
+namespace quenteb {
+
 void ThrowLastError(const std::string& Name) { throw ESystemError::FromSystem(static_cast<int>(::GetLastError()), Name); }
 
 TFileHandle CreateFileUtf8(const std::string& Path, DWORD Access, DWORD Share, DWORD Disposition, DWORD Flags)
@@ -188,3 +190,5 @@ void WritePieces(const TFileHandle& File, TPiece* Pieces, std::size_t Count, con
     }
     if (Used > 0) Send();
 }
+
+} // namespace quenteb

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <windows.h>
 
+namespace quenteb {
+
 namespace {
 
 using TFolderId = std::tuple<DWORD, DWORD, DWORD>;
@@ -184,3 +186,5 @@ bool WalkFolders(const std::vector<std::string>& Roots, TFolderVisitor& Visitor)
     }
     return true;
 }
+
+} // namespace quenteb

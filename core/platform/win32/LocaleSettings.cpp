@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace quenteb {
+
 TLocaleSettings LocaleSettings()
 {
     wchar_t Name[LOCALE_NAME_MAX_LENGTH] = {};
@@ -13,3 +15,5 @@ TLocaleSettings LocaleSettings()
     Settings.Lang = Utf8(Name);
     return Settings;
 }
+
+} // namespace quenteb

@@ -8,6 +8,8 @@
 #include <io.h>
 #include <windows.h>
 
+namespace quenteb {
+
 std::vector<std::string> ProgramArguments(int Argc, char** Argv)
 {
     int Count = 0;
@@ -24,3 +26,5 @@ void UseBinaryStandardStreams()
     ::_setmode(::_fileno(stderr), _O_BINARY);
     ::SetConsoleOutputCP(CP_UTF8);
 }
+
+} // namespace quenteb

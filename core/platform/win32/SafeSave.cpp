@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <string_view>
 
+namespace quenteb {
+
 namespace {
 
 // The names Windows keeps for devices, in any folder and with any
@@ -115,3 +117,5 @@ void WriteFileSafely(const std::string& Path, const TFileWriter& Write)
     Temporary.Close(Path);
     Temporary.Replace(Path, Exists, Path);
 }
+
+} // namespace quenteb

@@ -3,6 +3,8 @@
 #include <utility>
 #include <windows.h>
 
+namespace quenteb {
+
 namespace {
 
 TInOutCode CodeOfWindowsError(int Code)
@@ -35,3 +37,5 @@ ESystemError ESystemError::FromSystem(int Code, std::string Path)
 {
     return ESystemError(CodeOfWindowsError(Code), Code, std::move(Path));
 }
+
+} // namespace quenteb

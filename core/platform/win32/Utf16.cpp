@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace quenteb {
+
 std::wstring Utf16(std::string_view Utf8)
 {
     if (Utf8.empty()) return {};
@@ -19,3 +21,5 @@ std::string Utf8(std::wstring_view Utf16)
     ::WideCharToMultiByte(CP_UTF8, 0, Utf16.data(), static_cast<int>(Utf16.size()), Text.data(), Size, nullptr, nullptr);
     return Text;
 }
+
+} // namespace quenteb

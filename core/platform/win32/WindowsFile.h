@@ -6,6 +6,8 @@
 #include <string>
 #include <windows.h>
 
+namespace quenteb {
+
 // What CreateFileW and FindFirstFileW give for no handle.
 inline HANDLE InvalidHandleValue() { return INVALID_HANDLE_VALUE; }
 // A handle from CreateFileW, closed when it goes.
@@ -18,3 +20,5 @@ TFileHandle CreateFileUtf8(const std::string& Path, DWORD Access, DWORD Share, D
 
 // The last error of the calling thread as an ESystemError naming Name.
 [[noreturn]] void ThrowLastError(const std::string& Name);
+
+} // namespace quenteb
