@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+namespace quenteb {
+
 // A full library for the window in the test's process: 10,000 entries, so
 // that the sort number takes five places, one of them (WideEntry) with a
 // title that fills the line to the 100 bytes stored of it: too wide for the
@@ -41,3 +43,5 @@ public:
     // The entries' lines as written, without their line ends.
     std::set<std::string> Lines;
 };
+
+} // namespace quenteb
