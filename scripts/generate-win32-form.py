@@ -62,6 +62,14 @@ def text_of(widget, name, default=""):
     return default if value is None else (value.text or "")
 
 
+def translatable(widget, name):
+    """Whether the form marks a text for translation: the Japanese ones are;
+    the columns' names (No, Byte, ... SortNo) are marked notr, the same in
+    every language."""
+    value = prop(widget, name)
+    return value is not None and bool(value.text) and value.get("notr") != "true"
+
+
 def rect_of(widget, origin=(0, 0)):
     r = prop(widget, "geometry")
     x, y, w, h = (int(r.find(k).text) for k in ("x", "y", "width", "height"))
@@ -105,6 +113,7 @@ class Form:
         font, anchors = font_of(widget, font), anchors_of(widget, anchors)
         control = {"name": name, "kind": kind, "rect": rect, "font": font, "anchors": anchors,
                    "caption": text_of(widget, "title") or text_of(widget, "text"),
+                   "translated": translatable(widget, "title") or translatable(widget, "text"),
                    "tooltip": text_of(widget, "toolTip"), "cue": text_of(widget, "placeholderText"),
                    "enabled": text_of(widget, "enabled", "true") == "true",
                    "visible": text_of(widget, "visible", "true") == "true",
@@ -119,7 +128,9 @@ class Form:
 
     def radio_items(self, group):
         """The items of a radio group, each a control, in item order."""
-        items = [s.text for s in prop(group["widget"], "Items").findall("string")]
+        listed = prop(group["widget"], "Items")
+        items = [s.text for s in listed.findall("string")]
+        translated = listed.get("notr") != "true"
         columns = int(text_of(group["widget"], "Columns", "1"))
         rows = (len(items) + columns - 1) // columns
         x, y, w, h = group["rect"]
@@ -133,7 +144,8 @@ class Form:
             width = right - column_left if last else max(map(cells, captions)) * 8 + RADIO_BUTTON_ROOM
             for row, caption in enumerate(captions):
                 top = y + GROUP_INSET_TOP + row * cell + (cell - RADIO_HEIGHT) // 2
-                placed.append({"caption": caption, "rect": (column_left, top, width, RADIO_HEIGHT)})
+                placed.append({"caption": caption, "translated": translated,
+                               "rect": (column_left, top, width, RADIO_HEIGHT)})
             column_left += width + 2
         return placed
 
@@ -208,16 +220,9 @@ EX_STYLE = {"TFindEdit": "WS_EX_CLIENTEDGE", "TListBox": "WS_EX_CLIENTEDGE", "QG
             "TRadioGroup": "WS_EX_TRANSPARENT"}
 
 
-def translated(text):
-    """The form's texts are Japanese originals, which the window shows
-    through Tr; a caption of Latin letters alone is a column's name (No,
-    Byte, ... SortNo), the same in every language, and shown as it is."""
-    return any(ord(c) > 0x7F for c in text)
-
-
-def row(name, kind, caption, style_text, ex_style, rect, font, anchors, cue="", item_height=0):
+def row(name, kind, caption, translated, style_text, ex_style, rect, font, anchors, cue="", item_height=0):
     x, y, w, h = rect
-    return (f"    {{{name}, {wide(kind)}, {literal(caption)}, {str(translated(caption)).lower()}, {style_text}, "
+    return (f"    {{{name}, {wide(kind)}, {literal(caption)}, {str(translated).lower()}, {style_text}, "
             f"{ex_style}, {x}, {y}, {w}, {h}, TDesignFont::{font}, {anchors}, "
             f"{literal(cue) if cue else 'nullptr'}, {item_height}}},")
 
@@ -239,7 +244,7 @@ def table():
                 item_style = "WS_CHILD | WS_CLIPSIBLINGS | WS_VISIBLE | BS_AUTORADIOBUTTON"
                 if index == 0:
                     item_style += " | WS_GROUP"
-                rows.append(row(f"{name}Item + {index}", "Button", item["caption"], item_style, "0", item["rect"],
+                rows.append(row(f"{name}Item + {index}", "Button", item["caption"], item["translated"], item_style, "0", item["rect"],
                                 control["font"], control["anchors"]))
             next_id += len(items)
             tab_stop = False
@@ -247,7 +252,7 @@ def table():
             ids.append(f"    {name} = {next_id},")
             next_id += 1
         item_height = int(text_of(control["widget"], "ItemHeight", "0"))
-        rows.append(row(name, WIN32_CLASS[kind], control["caption"], style(control, tab_stop),
+        rows.append(row(name, WIN32_CLASS[kind], control["caption"], control["translated"], style(control, tab_stop),
                         EX_STYLE.get(kind, "0"), control["rect"], control["font"], control["anchors"],
                         control["cue"], item_height if control["visible"] else 0))
         if control["tooltip"]:
@@ -255,7 +260,7 @@ def table():
     for extra in WIN32_ONLY:
         ids.append(f"    {extra['name']} = {next_id},")
         next_id += 1
-        rows.append(row(extra["name"], extra["class"], extra["caption"], extra["style"], "0", extra["rect"],
+        rows.append(row(extra["name"], extra["class"], extra["caption"], False, extra["style"], "0", extra["rect"],
                         extra["font"], extra["anchors"]))
 
     keys = [s.text for s in prop(form.controls["RadioGroup1"]["widget"], "Items").findall("string")]
