@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "Handles.h"
+#include "ListTypeAhead.h"
 #include "WindowLogic.h"
 #include "WindowView.h"
 
@@ -68,6 +69,7 @@ private:
     void Command(int Id, int Code);
     void ContextMenu(LPARAM At);
     void DropFiles(HDROP Drop);
+    bool TypeOnList(wchar_t Typed);
     bool SetCursorOver(HWND Control);
     void FillLineTip(NMTTDISPINFOW& Tip);
     int LineUnderCursor() const;
@@ -113,6 +115,8 @@ private:
     // How far the status column moves every heading along, in design pixels.
     int StatusLead = 0;
     std::wstring WidestLine;
+    // Characters typed on the list, a double-click's time apart at most, are one prefix.
+    TListTypeAhead TypeAhead{std::chrono::milliseconds(GetDoubleClickTime())};
     std::array<bool, 2> Waiting{};
     // The search field is being set from here: not the user's edit.
     bool SettingSearch = false;

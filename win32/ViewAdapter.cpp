@@ -54,13 +54,14 @@ void TMainWindow::ShowList(const TListShape& Shape)
     SendMessageW(List, LB_SETCOUNT, Shape.Count, 0);
     SendMessageW(List, LB_SETTOPINDEX, 0, 0);
     SendMessageW(List, LB_SETCARETINDEX, 0, FALSE);
-    WidestLine = Shape.Widest < 0 ? std::wstring() : Utf16(WindowLogic.ListLine(static_cast<std::size_t>(Shape.Widest)));
-    FitListWidth();
     PositionIndent = static_cast<int>(Shape.PositionWidth - NarrowestPosition) * HalfWidthCell;
     StatusLead = Shape.Marks ? static_cast<int>(MarkCells) * HalfWidthCell : 0;
     ShowWindow(Control(Label1), Shape.Marks ? SW_SHOWNA : SW_HIDE);
     SendMessageW(List, WM_HSCROLL, SB_LEFT, 0);
     SendMessageW(List, WM_SETREDRAW, TRUE, 0);
+    // Fitted once the count has shown or hidden the vertical scroll bar.
+    WidestLine = Shape.Widest < 0 ? std::wstring() : Utf16(WindowLogic.ListLine(static_cast<std::size_t>(Shape.Widest)));
+    FitListWidth();
     InvalidateRect(List, nullptr, TRUE);
     ListScroll = GetScrollPos(List, SB_HORZ);
     PlaceControls();

@@ -28,6 +28,15 @@ int TextWidth(HWND Control, HFONT Font, std::wstring_view Text)
     return Extent.cx;
 }
 
+// Where a control stands in its window's client area.
+RECT PlaceInParent(HWND Control)
+{
+    RECT Place;
+    GetWindowRect(Control, &Place);
+    MapWindowPoints(nullptr, GetParent(Control), reinterpret_cast<POINT*>(&Place), 2);
+    return Place;
+}
+
 } // namespace
 
 // The design size as the client area, no smaller later, centred on the
@@ -55,7 +64,6 @@ void TMainWindow::UseDpi(UINT NewDpi)
     for (const TDesignControl& Design : DesignControls())
         SendMessageW(Control(Design.Id), WM_SETFONT, reinterpret_cast<WPARAM>(Fonts->Of(Design.Font)), TRUE);
     SetItemHeights();
-    FitListWidth();
 }
 
 // Every control to its place for the window's size, then all of it painted
@@ -64,6 +72,8 @@ void TMainWindow::UseDpi(UINT NewDpi)
 void TMainWindow::Relayout()
 {
     PlaceControls();
+    // A list narrowed or widened may now need to scroll sideways, or no longer.
+    FitListWidth();
     RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -93,9 +103,14 @@ void TMainWindow::PlaceControls()
         else if (IsListHeading(Design.Id)) OffsetRect(&Place, Indent - ListScroll, 0);
         if (Design.Id == Label17 || Design.Id == Label18) Place.right = Place.left + FittedWidth(Design.Id);
         if (Design.Id == SortMark) Place = MarkPlace(Indent);
+        // Only what moves: each move costs a trip to the window server.
+        if (const RECT Now = PlaceInParent(Control(Design.Id)); EqualRect(&Now, &Place)) continue;
+        // A heading or the mark moved along keeps its pixels: only what it
+        // uncovers is painted again.
+        const UINT Copy = IsListHeading(Design.Id) || Design.Id == SortMark ? 0 : SWP_NOCOPYBITS;
         if (Places)
             Places = DeferWindowPos(Places, Control(Design.Id), nullptr, Place.left, Place.top, Place.right - Place.left,
-                                    Place.bottom - Place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+                                    Place.bottom - Place.top, SWP_NOZORDER | SWP_NOACTIVATE | Copy);
     }
     if (Places) EndDeferWindowPos(Places);
 }
@@ -135,11 +150,18 @@ void TMainWindow::FollowListScroll()
     PlaceControls();
 }
 
+// The list scrolls sideways only while its widest line is wider than it
+// shows. A line that fits leaves no extent at all: under wine every change
+// of the extent shows and hides the scroll bar, recalculating the list's
+// frame twice, even when the lines fit.
 void TMainWindow::FitListWidth()
 {
     HWND List = Control(ListBox1);
-    const int Width = TextWidth(List, Fonts->Of(TDesignFont::Fixed), WidestLine);
-    SendMessageW(List, LB_SETHORIZONTALEXTENT, WidestLine.empty() ? 0 : Width + Scaled(LineMargins, Dpi), 0);
+    const int Width =
+        WidestLine.empty() ? 0 : TextWidth(List, Fonts->Of(TDesignFont::Fixed), WidestLine) + Scaled(LineMargins, Dpi);
+    RECT Client;
+    GetClientRect(List, &Client);
+    SendMessageW(List, LB_SETHORIZONTALEXTENT, Width > Client.right ? Width : 0, 0);
 }
 
 } // namespace quenteb

@@ -7,6 +7,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 namespace quenteb {
 
@@ -192,7 +194,8 @@ LRESULT CALLBACK TMainWindow::ListProc(HWND, UINT Message, WPARAM WParam, LPARAM
     return reinterpret_cast<TMainWindow*>(Self)->HandleList(Message, WParam, LParam);
 }
 
-// Ctrl+C copies and Ctrl+A selects all while the list has the focus.
+// Ctrl+C copies and Ctrl+A selects all while the list has the focus;
+// other characters typed go to a line (TypeOnList).
 LRESULT TMainWindow::HandleList(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     HWND List = Control(ListBox1);
@@ -200,12 +203,35 @@ LRESULT TMainWindow::HandleList(UINT Message, WPARAM WParam, LPARAM LParam)
         Command(WParam == 'C' ? CmdCopy : CmdSelectAll, 0);
         return 0;
     }
+    if (Message == WM_CHAR && TypeOnList(static_cast<wchar_t>(WParam))) return 0;
     // Another line under the cursor: its own tooltip, once it shows again.
     if (Message == WM_MOUSEMOVE && LineUnderCursor() != TipLine) SendMessageW(Tooltip, TTM_POP, 0, 0);
     const LRESULT Result = DefSubclassProc(List, Message, WParam, LParam);
     if (Message == WM_NCDESTROY) RemoveWindowSubclass(List, ListProc, 0);
     else FollowListScroll();
     return Result;
+}
+
+// The list holds no text to look through: the line a character goes to is
+// the logic's (ListTypeAhead.h), selected alone with the caret on it, as a
+// click leaves it, and scrolled into view. Control characters (Ctrl+C
+// comes as 3) are keys, not text.
+bool TMainWindow::TypeOnList(wchar_t Typed)
+{
+    if (Typed < L' ' || Typed == 0x7F) return false;
+    HWND List = Control(ListBox1);
+    const auto Count = static_cast<std::size_t>(std::max<LRESULT>(SendMessageW(List, LB_GETCOUNT, 0, 0), 0));
+    const LRESULT Caret = SendMessageW(List, LB_GETCARETINDEX, 0, 0);
+    const std::optional<std::size_t> Current = Caret >= 0 ? std::optional<std::size_t>(Caret) : std::nullopt;
+    const auto Line = [this](std::size_t Row) { return WindowLogic.ListLine(Row); };
+    const std::optional<std::size_t> Row =
+        TypeAhead.Type(Utf8(std::wstring_view(&Typed, 1)), TListTypeAhead::TClock::now(), Current, Count, Line);
+    if (!Row) return true;
+    SendMessageW(List, LB_SETSEL, FALSE, -1);
+    SendMessageW(List, LB_SETSEL, TRUE, static_cast<LPARAM>(*Row));
+    SendMessageW(List, LB_SETANCHORINDEX, *Row, 0);
+    SendMessageW(List, LB_SETCARETINDEX, *Row, FALSE);
+    return true;
 }
 
 int TMainWindow::LineUnderCursor() const

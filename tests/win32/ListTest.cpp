@@ -1,16 +1,13 @@
 // The list of a full library in the window of this process: 10,000 lines
 // it never holds as text, drawn as the logic has them, selected, copied and
 // scrolled as a list box of text would be.
+#include "FullListing.h"
 #include "Handles.h"
 #include "MainWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,7 +17,7 @@ using namespace quenteb;
 
 namespace {
 
-constexpr int FullLibrary = 10000;
+constexpr int FullLibrary = TFullListing::Entries;
 
 void Settle()
 {
@@ -64,32 +61,17 @@ class ListTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Listing = std::filesystem::temp_directory_path() / "quenteb-list-test.lst";
-        std::ofstream Out(Listing, std::ios::binary);
-        for (int Entry = 1; Entry <= FullLibrary; ++Entry) {
-            char Line[96];
-            std::snprintf(Line, sizeof Line, "%4d  ABC%05d 91/01/%02d %7d %4d B F%07d.LZH title %d\r\n", Entry % 10000,
-                          Entry, 1 + Entry % 28, Entry * 3, 1 + Entry % 9999, Entry, Entry);
-            Out << Line;
-            Lines.insert(std::string(Line, std::strlen(Line) - 2));
-        }
-        Out.close();
         Window = std::make_unique<TMainWindow>();
-        Window->Logic().ReadFiles({Listing.string()});
+        Window->Logic().ReadFiles({Listing.Path.string()});
         ShowWindow(Window->Handle(), SW_SHOWNORMAL);
         Settle();
         List = GetDlgItem(Window->Handle(), ListBox1);
     }
-    void TearDown() override
-    {
-        Window.reset();
-        std::filesystem::remove(Listing);
-    }
 
     void Command(int Id) { SendMessageW(Window->Handle(), WM_COMMAND, MAKEWPARAM(Id, 0), 0); }
 
-    std::filesystem::path Listing;
-    std::set<std::string> Lines;
+    const TFullListing Listing;
+    const std::set<std::string>& Lines = Listing.Lines;
     std::unique_ptr<TMainWindow> Window;
     HWND List = nullptr;
 };
@@ -141,6 +123,36 @@ TEST_F(ListTest, EndScrollsToTheLastLineAndDrawsIt)
         for (LONG Y = Line.top; Y < Line.bottom; ++Y) Colours.insert(GetPixel(Context.Get(), X, Y));
     EXPECT_GT(Colours.size(), 1u);
     EXPECT_GT(SendMessageW(List, LB_GETSEL, FullLibrary - 1, 0), 0);
+}
+
+// The list scrolls sideways while a line is wider than it shows: not once
+// a search leaves the wide line out, nor in a window wide enough for it.
+TEST_F(ListTest, ItScrollsSidewaysOnlyWhileALineIsWiderThanIt)
+{
+    HWND Search = GetDlgItem(Window->Handle(), Edit1);
+    const auto ScrollBarShows = [&] {
+        Settle();
+        return (GetWindowLongPtrW(List, GWL_STYLE) & WS_HSCROLL) != 0;
+    };
+    EXPECT_TRUE(ScrollBarShows());
+    SendMessageW(List, WM_HSCROLL, SB_RIGHT, 0);
+    EXPECT_GT(GetScrollPos(List, SB_HORZ), 0);
+    // No 7 is in the wide line; "subtitle" is in it alone.
+    SetWindowTextW(Search, L"7");
+    EXPECT_FALSE(ScrollBarShows());
+    SetWindowTextW(Search, L"subtitle");
+    EXPECT_TRUE(ScrollBarShows());
+    EXPECT_EQ(SendMessageW(List, LB_GETCOUNT, 0, 0), 1);
+    SetWindowTextW(Search, L"7");
+    SetWindowTextW(Search, L"");
+    EXPECT_TRUE(ScrollBarShows());
+    // Listed again while it fits, then narrowed.
+    ShowWindow(Window->Handle(), SW_MAXIMIZE);
+    EXPECT_FALSE(ScrollBarShows());
+    SetWindowTextW(Search, L"subtitle");
+    EXPECT_FALSE(ScrollBarShows());
+    ShowWindow(Window->Handle(), SW_RESTORE);
+    EXPECT_TRUE(ScrollBarShows());
 }
 
 } // namespace

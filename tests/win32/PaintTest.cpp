@@ -6,6 +6,7 @@
 //
 // With QUENTEB_PAINT_PICTURES set to a folder, each window compared is
 // saved there as a BMP (scripts/screenshot-windows.sh makes PNGs of them).
+#include "FullListing.h"
 #include "MainWindow.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,16 @@ void ExpectAsFresh(const std::string& Name, const std::function<void(TMainWindow
     ExpectSameRegions(Form, Seen, Fresh);
 }
 
+// What the window shows now is what it shows painted afresh.
+void ExpectAsRepainted(HWND Form)
+{
+    Settle();
+    const TPicture Seen = Shown(Form);
+    RedrawWindow(Form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Settle();
+    ExpectSameRegions(Form, Seen, Shown(Form));
+}
+
 void Nothing(TMainWindow&) {}
 
 TEST(PaintTest, GrownShrunkMaximisedRestoredAndAfterADpiChangeAsAFreshWindow)
@@ -221,22 +232,56 @@ TEST(PaintTest, TheMarkFollowsEveryChangeOfOrderAtOnce)
             SCOPED_TRACE(testing::Message() << "heading " << Heading << ", click " << Click + 1);
             SendMessageW(Form, WM_COMMAND, MAKEWPARAM(Heading, STN_CLICKED),
                          reinterpret_cast<LPARAM>(GetDlgItem(Form, Heading)));
-            Settle();
-            const TPicture Seen = Shown(Form);
-            RedrawWindow(Form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-            Settle();
-            ExpectSameRegions(Form, Seen, Shown(Form));
+            ExpectAsRepainted(Form);
         }
     // The other direction chosen, then Sort.
     for (const int Order : {RadioGroup2Item + 0, RadioGroup2Item + 1}) {
         SCOPED_TRACE(testing::Message() << "order " << Order << " and Sort");
         SendMessageW(GetDlgItem(Form, Order), BM_CLICK, 0, 0);
         SendMessageW(Form, WM_COMMAND, MAKEWPARAM(BitBtn3, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(Form, BitBtn3)));
-        Settle();
-        const TPicture Seen = Shown(Form);
-        RedrawWindow(Form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        Settle();
-        ExpectSameRegions(Form, Seen, Shown(Form));
+        ExpectAsRepainted(Form);
+    }
+}
+
+// A full library, its sort number in five places, with a line wider than
+// the list. A search for "7" narrows it to four places and leaves the wide
+// line out (the headings move back a cell, the scroll bar goes); clearing
+// it brings both back; scrolling sideways carries the headings along, and
+// a search then shows the list from its left edge again, the wide line
+// alone ("subtitle") still scrolling. After each step the window shows
+// what it shows painted afresh.
+TEST(PaintTest, AFullLibrarySearchedClearedAndScrolledSidewaysAsPaintedAfresh)
+{
+    const TFullListing Listing;
+    TMainWindow Window;
+    Window.Logic().ReadFiles({Listing.Path.string()});
+    HWND Form = Window.Handle();
+    HWND List = GetDlgItem(Form, ListBox1);
+    HWND Search = GetDlgItem(Form, Edit1);
+    ShowWindow(Form, SW_SHOWNORMAL);
+    Settle();
+    const auto SearchFor = [Search](const wchar_t* Text) { return [=] { SetWindowTextW(Search, Text); }; };
+    const auto Scroll = [List](WPARAM How) { return [=] { SendMessageW(List, WM_HSCROLL, How, 0); }; };
+    // Each step, and whether the list stands scrolled sideways after it.
+    const struct {
+        const char* Name;
+        std::function<void()> Step;
+        bool Scrolled;
+    } Steps[] = {{"searched", SearchFor(L"7"), false},
+                 {"cleared", SearchFor(L""), false},
+                 {"scrolled a page", Scroll(SB_PAGERIGHT), true},
+                 {"scrolled to the end", Scroll(SB_RIGHT), true},
+                 {"searched while scrolled", SearchFor(L"7"), false},
+                 {"cleared again", SearchFor(L""), false},
+                 {"scrolled a line", Scroll(SB_LINERIGHT), true},
+                 {"searched for the wide line", SearchFor(L"subtitle"), false},
+                 {"its end", Scroll(SB_RIGHT), true},
+                 {"cleared while scrolled", SearchFor(L""), false}};
+    for (const auto& [Name, Step, Scrolled] : Steps) {
+        SCOPED_TRACE(Name);
+        Step();
+        ExpectAsRepainted(Form);
+        EXPECT_EQ(GetScrollPos(List, SB_HORZ) > 0, Scrolled);
     }
 }
 

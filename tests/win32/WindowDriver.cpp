@@ -126,6 +126,11 @@ void TWindowDriver::PressKey(int Id, WPARAM Key)
     PostMessageW(Control(Id), WM_KEYUP, Key, 1 | 0xC0000000);
 }
 
+void TWindowDriver::TypeOn(int Id, const std::wstring& Characters)
+{
+    for (const wchar_t Character : Characters) PostMessageW(Control(Id), WM_CHAR, Character, 1);
+}
+
 int TWindowDriver::Focused() const
 {
     GUITHREADINFO Thread{};

@@ -44,6 +44,9 @@ public:
     void Type(int Id, const std::wstring& Text);
     // A key pressed with the focus on control Id (posted, as the keyboard does).
     void PressKey(int Id, WPARAM Key);
+    // Characters typed with the focus on control Id, one after another at
+    // once (posted, as the keyboard's translated keys are).
+    void TypeOn(int Id, const std::wstring& Characters);
     // The id of the control that has the keyboard focus now; 0 for none.
     int Focused() const;
     void Command(int Id);

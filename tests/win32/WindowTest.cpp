@@ -200,6 +200,57 @@ TEST_F(WindowTest, TabFollowsTheFormAndDownGoesFromTheSearchToTheList)
     EXPECT_EQ(SendMessageW(Window.Control(ListBox1), LB_GETCARETINDEX, 0, 0), 0);
 }
 
+// Characters typed on the list go to the next line whose shown text starts
+// with them, its sort number padded to four places: selected alone, the
+// caret and the anchor on it, as a click leaves it, and scrolled into view.
+// After a pause, what is typed is a new prefix; a character no line starts
+// with moves nothing.
+TEST_F(WindowTest, TypingOnTheListGoesToTheNextLineItBegins)
+{
+    Files = {Folder.Path("library1.txt")};
+    TWindowDriver Window(Wide(QUENTEB_WINDOW), {Wide(Files[0])});
+    ASSERT_TRUE(AwaitCondition([&] { return Window.ListCount() > 0; }));
+    ASSERT_EQ(Window.ListCount(), 40);
+    HWND List = Window.Control(ListBox1);
+    const auto Pause = [] { Sleep(GetDoubleClickTime() + 200); };
+    const auto AwaitLine = [&](int Row) {
+        SCOPED_TRACE(Row);
+        ASSERT_TRUE(AwaitCondition([&] { return SendMessageW(List, LB_GETCARETINDEX, 0, 0) == Row; },
+                                   std::chrono::seconds(5)))
+            << "caret on " << SendMessageW(List, LB_GETCARETINDEX, 0, 0);
+        EXPECT_EQ(SendMessageW(List, LB_GETSELCOUNT, 0, 0), 1);
+        EXPECT_GT(SendMessageW(List, LB_GETSEL, Row, 0), 0);
+        EXPECT_EQ(SendMessageW(List, LB_GETANCHORINDEX, 0, 0), Row);
+        RECT Line, Client;
+        SendMessageW(List, LB_GETITEMRECT, Row, reinterpret_cast<LPARAM>(&Line));
+        GetClientRect(List, &Client);
+        EXPECT_GE(Line.top, Client.top);
+        EXPECT_LE(Line.bottom, Client.bottom);
+    };
+    Window.Command(CmdFind);
+    Window.PressKey(Edit1, VK_DOWN);
+    ASSERT_TRUE(AwaitCondition([&] { return Window.Focused() == ListBox1; }, std::chrono::seconds(5)));
+    // "  1" from the first line: a space to the second line, another to the
+    // third, then "  10", the tenth.
+    Window.TypeOn(ListBox1, L"  1");
+    AwaitLine(9);
+    // "  3": "  30", off the screen until then.
+    Pause();
+    Window.TypeOn(ListBox1, L"  3");
+    AwaitLine(29);
+    // "x" goes nowhere, nor does "x " after it; a space after a pause goes
+    // to the next line.
+    Pause();
+    Window.TypeOn(ListBox1, L"x ");
+    Pause();
+    Window.TypeOn(ListBox1, L" ");
+    AwaitLine(30);
+    // "   1": on past the 40th line, round to the first.
+    Pause();
+    Window.TypeOn(ListBox1, L"   1");
+    AwaitLine(0);
+}
+
 // Ctrl+K asks the system's folder picker; checked against an empty folder,
 // every entry is missing, and the status heading shows.
 TEST_F(WindowTest, CheckAsksTheSystemsFolderPickerAndMarksTheLines)
