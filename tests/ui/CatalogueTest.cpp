@@ -51,13 +51,6 @@ private:
         QTest::mouseClick(List->viewport(), Qt::LeftButton, Modifiers, List->visualRect(List->model()->index(Row, 0)).center());
     }
 
-    QAction* MenuItem(const QString& Caption)
-    {
-        for (QAction* Action : Control<TListBox>("ListBox1")->actions())
-            if (Action->text() == Caption) return Action;
-        return nullptr;
-    }
-
 private slots:
     void theListAndTheControlsFollowTheWindowsEdges()
     {

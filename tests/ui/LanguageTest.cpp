@@ -151,13 +151,6 @@ private:
         return Window;
     }
 
-    QAction* MenuItem(const QString& Caption)
-    {
-        for (QAction* Action : Control<TListBox>("ListBox1")->actions())
-            if (Action->text() == Caption) return Action;
-        return nullptr;
-    }
-
 private slots:
     // Every test's window is English.
     void init()

@@ -8,6 +8,7 @@
 #include "controls/TListBox.h"
 #include "controls/TRadioGroup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -65,6 +66,14 @@ protected:
         T* Found = Form->findChild<T*>(QString::fromLatin1(Name));
         if (!Found) qFatal("no control %s", Name);
         return Found;
+    }
+
+    // The list's menu item of that caption; null when it has none.
+    QAction* MenuItem(const QString& Caption)
+    {
+        for (QAction* Action : Control<TListBox>("ListBox1")->actions())
+            if (Action->text() == Caption) return Action;
+        return nullptr;
     }
 
     QStringList Listed()

@@ -4,6 +4,7 @@
 // its control, no control over another, at 96, 144 and 192 dpi.
 #include "ListMenu.h"
 #include "MainWindow.h"
+#include "PendingMessages.h"
 #include "Speaking.h"
 #include "WindowTexts.h"
 #include "platform/Utf16.h"
@@ -19,16 +20,6 @@
 using namespace quenteb;
 
 namespace {
-
-void Settle()
-{
-    MSG Message;
-    while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE))
-        if (Message.message != WM_QUIT) {
-            TranslateMessage(&Message);
-            DispatchMessageW(&Message);
-        }
-}
 
 std::wstring TextOf(HWND Control)
 {
@@ -268,7 +259,7 @@ TEST(LanguageTest, EveryEnglishCaptionFitsItsPlaceAtEachScale)
     // The figures shown and a key marked, as once a library is read.
     Window.Logic().ReadFiles({EXAMPLES_DIR "/library1.txt"});
     ShowWindow(Form, SW_SHOWNORMAL);
-    Settle();
+    DispatchPendingMessages();
     RECT Design;
     GetWindowRect(Form, &Design);
     for (const UINT Dpi : {96u, 144u, 192u}) {
@@ -277,7 +268,7 @@ TEST(LanguageTest, EveryEnglishCaptionFitsItsPlaceAtEachScale)
         Suggested.right = Design.left + MulDiv(Design.right - Design.left, static_cast<int>(Dpi), 96);
         Suggested.bottom = Design.top + MulDiv(Design.bottom - Design.top, static_cast<int>(Dpi), 96);
         SendMessageW(Form, WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(&Suggested));
-        Settle();
+        DispatchPendingMessages();
         ExpectCaptionsFit(Form, Dpi);
     }
 }

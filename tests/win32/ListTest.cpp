@@ -4,6 +4,7 @@
 #include "FullListing.h"
 #include "Handles.h"
 #include "MainWindow.h"
+#include "PendingMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,6 @@ using namespace quenteb;
 namespace {
 
 constexpr int FullLibrary = TFullListing::Entries;
-
-void Settle()
-{
-    MSG Message;
-    while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE))
-        if (Message.message != WM_QUIT) {
-            TranslateMessage(&Message);
-            DispatchMessageW(&Message);
-        }
-}
 
 std::string ClipboardText()
 {
@@ -64,7 +55,7 @@ protected:
         Window = std::make_unique<TMainWindow>();
         Window->Logic().ReadFiles({Listing.Path.string()});
         ShowWindow(Window->Handle(), SW_SHOWNORMAL);
-        Settle();
+        DispatchPendingMessages();
         List = GetDlgItem(Window->Handle(), ListBox1);
     }
 
@@ -109,7 +100,7 @@ TEST_F(ListTest, EndScrollsToTheLastLineAndDrawsIt)
     SendMessageW(List, WM_KEYDOWN, VK_END, 0);
     SendMessageW(List, WM_KEYUP, VK_END, 0);
     UpdateWindow(List);
-    Settle();
+    DispatchPendingMessages();
     EXPECT_EQ(SendMessageW(List, LB_GETCARETINDEX, 0, 0), FullLibrary - 1);
     RECT Line, Client;
     SendMessageW(List, LB_GETITEMRECT, FullLibrary - 1, reinterpret_cast<LPARAM>(&Line));
@@ -131,7 +122,7 @@ TEST_F(ListTest, ItScrollsSidewaysOnlyWhileALineIsWiderThanIt)
 {
     HWND Search = GetDlgItem(Window->Handle(), Edit1);
     const auto ScrollBarShows = [&] {
-        Settle();
+        DispatchPendingMessages();
         return (GetWindowLongPtrW(List, GWL_STYLE) & WS_HSCROLL) != 0;
     };
     EXPECT_TRUE(ScrollBarShows());

@@ -8,6 +8,7 @@
 // saved there as a BMP (scripts/screenshot-windows.sh makes PNGs of them).
 #include "FullListing.h"
 #include "MainWindow.h"
+#include "PendingMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +37,7 @@ struct TPicture {
 void Settle()
 {
     for (int Round = 0; Round < 3; ++Round) {
-        MSG Message;
-        while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE))
-            if (Message.message != WM_QUIT) {
-                TranslateMessage(&Message);
-                DispatchMessageW(&Message);
-            }
+        DispatchPendingMessages();
         Sleep(30);
     }
 }
