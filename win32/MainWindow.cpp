@@ -1,11 +1,15 @@
 #include "MainWindow.h"
 
 #include "Dpi.h"
+#include "HeadingStrip.h"
 #include "LastError.h"
 #include "Layout.h"
 #include "WideTr.h"
 
 #include <commctrl.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace quenteb {
 
@@ -70,14 +74,26 @@ TMainWindow::~TMainWindow()
     if (Window) DestroyWindow(Window);
 }
 
+HWND TMainWindow::Control(int Id) const
+{
+    const auto Found = std::ranges::find(DesignTable, Id, &TDesignControl::Id);
+    return Found == std::end(DesignTable) ? nullptr : Controls[static_cast<std::size_t>(Found - std::begin(DesignTable))];
+}
+
 void TMainWindow::CreateControls()
 {
     HINSTANCE Instance = GetModuleHandleW(nullptr);
+    std::size_t Index = 0;
     for (const TDesignControl& Design : DesignControls()) {
+        // The strip takes the place of its first heading among the window's
+        // controls: beneath those made before it.
+        const bool OnStrip = OnHeadingStrip(Design.Id);
+        if (OnStrip && !Strip) Strip = CreateHeadingStrip(Window);
         HWND Created = CreateWindowExW(Design.ExStyle, Design.Class, CaptionShown(Design).c_str(), Design.Style, 0, 0,
-                                       0, 0, Window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Design.Id)), Instance,
-                                       nullptr);
+                                       0, 0, OnStrip ? Strip : Window,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(Design.Id)), Instance, nullptr);
         if (!Created) ThrowLastError("CreateWindowExW");
+        Controls[Index++] = Created;
         SendMessageW(Created, WM_SETFONT, reinterpret_cast<WPARAM>(Fonts->Of(Design.Font)), FALSE);
         // The field keeps a copy of its cue, as the tooltips do of their texts.
         if (Design.Cue)

@@ -56,7 +56,7 @@ public:
     void CloseWindow() override;
 
 private:
-    HWND Control(int Id) const { return GetDlgItem(Window, Id); }
+    HWND Control(int Id) const;
 
     // Making it (MainWindow.cpp).
     void CreateControls();
@@ -80,7 +80,8 @@ private:
     void SetItemHeights();
     void Relayout();
     void PlaceControls();
-    RECT MarkPlace(int Indent) const;
+    RECT StripPlace(int Indent) const;
+    RECT MarkPlace() const;
     int FittedWidth(int Id) const;
     void FollowListScroll();
     void FitListWidth();
@@ -99,6 +100,10 @@ private:
     void CheckItem(int First, int Count, int Item);
 
     HWND Window = nullptr;
+    // The form's controls, as DesignControls() lists them; those after the
+    // sort number stand on the heading strip (HeadingStrip.h).
+    std::array<HWND, std::size(DesignTable)> Controls{};
+    HWND Strip = nullptr;
     HWND Tooltip = nullptr;
     // The line whose tooltip shows, and its text while it shows.
     int TipLine = -1;

@@ -1,11 +1,11 @@
 #include "MainWindow.h"
 
-#include "HeadingMark.h"
+#include "HeadingStrip.h"
 #include "Layout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
-#include <vector>
 
 namespace quenteb {
 
@@ -36,6 +36,30 @@ RECT PlaceInParent(HWND Control)
     MapWindowPoints(nullptr, GetParent(Control), reinterpret_cast<POINT*>(&Place), 2);
     return Place;
 }
+
+// Windows of one parent moved together as the set goes, each painted once
+// where it ends up. Only what moves: each move costs a trip to the window
+// server.
+class TDeferredPlaces {
+public:
+    explicit TDeferredPlaces(int Count) : Places(BeginDeferWindowPos(Count)) {}
+    ~TDeferredPlaces()
+    {
+        if (Places) EndDeferWindowPos(Places);
+    }
+    TDeferredPlaces(const TDeferredPlaces&) = delete;
+    TDeferredPlaces& operator=(const TDeferredPlaces&) = delete;
+
+    void Move(HWND Control, const RECT& Place, UINT Flags)
+    {
+        if (const RECT Now = PlaceInParent(Control); EqualRect(&Now, &Place) || !Places) return;
+        Places = DeferWindowPos(Places, Control, nullptr, Place.left, Place.top, Place.right - Place.left,
+                                Place.bottom - Place.top, SWP_NOZORDER | SWP_NOACTIVATE | Flags);
+    }
+
+private:
+    HDWP Places;
+};
 
 } // namespace
 
@@ -88,46 +112,52 @@ void TMainWindow::PlaceControls()
     RECT Client;
     GetClientRect(Window, &Client);
     const SIZE Size{Client.right, Client.bottom};
-    // The headings follow the list sideways; those after the sort number's
-    // move along as it widens.
+    // The headings follow the list sideways; those after the sort number's,
+    // on their strip, move along as it widens.
     const int Lead = Scaled(StatusLead, Dpi);
     const int Indent = Scaled(PositionIndent, Dpi) + Lead;
-    // All at once, each control painted once where it ends up.
-    HDWP Places = BeginDeferWindowPos(static_cast<int>(DesignControls().size()));
+    const RECT StripAt = StripPlace(Indent);
+    // All at once, each control painted once where it ends up; the
+    // strip's controls apart, as a deferred move is of one parent's windows.
+    TDeferredPlaces OnWindow(static_cast<int>(DesignControls().size()));
+    TDeferredPlaces OnStrip(static_cast<int>(std::size(ListHeadings)));
+    // The strip keeps its pixels: only what it uncovers is painted again.
+    OnWindow.Move(Strip, StripAt, 0);
     for (const TDesignControl& Design : DesignControls()) {
         RECT Place = PlaceOf(Design, Size, Dpi);
         // The status heading at the list's edge, the sort number's after the
-        // status column, the others after the sort number as well.
+        // status column, the others on the strip.
         if (Design.Id == Label1) OffsetRect(&Place, -ListScroll, 0);
         else if (Design.Id == Label2) OffsetRect(&Place, Lead - ListScroll, 0);
-        else if (IsListHeading(Design.Id)) OffsetRect(&Place, Indent - ListScroll, 0);
         if (Design.Id == Label17 || Design.Id == Label18) Place.right = Place.left + FittedWidth(Design.Id);
-        if (Design.Id == SortMark) Place = MarkPlace(Indent);
-        // Only what moves: each move costs a trip to the window server.
-        if (const RECT Now = PlaceInParent(Control(Design.Id)); EqualRect(&Now, &Place)) continue;
-        // A heading or the mark moved along keeps its pixels: only what it
-        // uncovers is painted again.
-        const UINT Copy = IsListHeading(Design.Id) || Design.Id == SortMark ? 0 : SWP_NOCOPYBITS;
-        if (Places)
-            Places = DeferWindowPos(Places, Control(Design.Id), nullptr, Place.left, Place.top, Place.right - Place.left,
-                                    Place.bottom - Place.top, SWP_NOZORDER | SWP_NOACTIVATE | Copy);
+        if (Design.Id == SortMark) Place = MarkPlace();
+        if (OnHeadingStrip(Design.Id)) {
+            // From the strip's corner, as drawn up.
+            OffsetRect(&Place, -Scaled(HeadingStripDesign().left, Dpi), -Scaled(HeadingStripDesign().top, Dpi));
+            // The mark moved along keeps its pixels as well.
+            OnStrip.Move(Control(Design.Id), Place, 0);
+        } else
+            OnWindow.Move(Control(Design.Id), Place, SWP_NOCOPYBITS);
     }
-    if (Places) EndDeferWindowPos(Places);
 }
 
-// Beside the marked key's heading; nowhere before the first listing.
-RECT TMainWindow::MarkPlace(int Indent) const
+// Over the headings after the sort number and every place of the mark.
+RECT TMainWindow::StripPlace(int Indent) const
 {
-    if (MarkedKey >= 0) {
-        std::vector<THeadingSpan> Spans;
-        for (const int Id : ListHeadings) Spans.push_back({DesignOf(Id).X, DesignOf(Id).Width});
-        const auto Index = std::ranges::find(ListHeadings, KeyHeadings[MarkedKey]) - std::begin(ListHeadings);
-        const TDesignControl& Mark = DesignOf(SortMark);
-        const int Left = MarkLeftOf(Spans, static_cast<std::size_t>(Index), Mark.Width);
-        const int X = Scaled(Left, Dpi) + Indent - ListScroll;
-        return {X, Scaled(Mark.Y, Dpi), X + Scaled(Mark.Width, Dpi), Scaled(Mark.Y + Mark.Height, Dpi)};
-    }
-    return {};
+    const RECT Drawn = HeadingStripDesign();
+    const int Left = Scaled(Drawn.left, Dpi) + Indent - ListScroll;
+    return {Left, Scaled(Drawn.top, Dpi), Left + Scaled(Drawn.right, Dpi) - Scaled(Drawn.left, Dpi),
+            Scaled(Drawn.bottom, Dpi)};
+}
+
+// Beside the marked key's heading, as drawn up at the window's dpi;
+// nowhere before the first listing.
+RECT TMainWindow::MarkPlace() const
+{
+    if (MarkedKey < 0) return {};
+    const TDesignControl& Mark = DesignOf(SortMark);
+    const int X = Scaled(MarkDesignLeft(MarkedKey), Dpi);
+    return {X, Scaled(Mark.Y, Dpi), X + Scaled(Mark.Width, Dpi), Scaled(Mark.Y + Mark.Height, Dpi)};
 }
 
 // The totals' labels take the width of their text.

@@ -2,6 +2,7 @@
 // the form from the catalogue, the column names as they are; the list's menu
 // and the progress box in both languages; and each English caption within
 // its control, no control over another, at 96, 144 and 192 dpi.
+#include "FormControl.h"
 #include "ListMenu.h"
 #include "MainWindow.h"
 #include "PendingMessages.h"
@@ -92,7 +93,7 @@ TEST(LanguageTest, TheEnglishFormShowsTheCataloguesTextsAndTheColumnNamesAsTheyA
         const std::string Japanese = Design.Caption;
         if (Japanese.empty()) continue;
         SCOPED_TRACE(Japanese);
-        const std::wstring Shown = TextOf(GetDlgItem(Form, Design.Id));
+        const std::wstring Shown = TextOf(FormControl(Form, Design.Id));
         EXPECT_EQ(Shown, Utf16(Design.Translated ? Tr(Japanese) : Japanese));
         EXPECT_TRUE(Latin(Shown)) << Utf8(Shown);
     }
@@ -102,22 +103,22 @@ TEST(LanguageTest, TheEnglishFormShowsTheCataloguesTextsAndTheColumnNamesAsTheyA
         {RadioGroup2, L"Order"},    {RadioGroup2Item, L"Desc"}, {Label11, L"Count"},
         {Label1, L"Here"},          {Label3, L"No"},            {Label2, L"SortNo"},
         {RadioGroup1Item + 4, L"FileName"}};
-    for (const auto& [Id, Text] : Seen) EXPECT_EQ(TextOf(GetDlgItem(Form, Id)), Text) << Id;
+    for (const auto& [Id, Text] : Seen) EXPECT_EQ(TextOf(FormControl(Form, Id)), Text) << Id;
 
     wchar_t Cue[64] = {};
-    SendMessageW(GetDlgItem(Form, Edit1), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(Cue), std::size(Cue));
+    SendMessageW(FormControl(Form, Edit1), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(Cue), std::size(Cue));
     EXPECT_STREQ(Cue, L"Find");
 
     HWND Tooltip = TooltipOf(Form);
     ASSERT_NE(Tooltip, nullptr);
     for (const TDesignTooltip& Tip : DesignTooltips()) {
         SCOPED_TRACE(Tip.Text);
-        const std::wstring Shown = TooltipText(Tooltip, Form, GetDlgItem(Form, Tip.Id));
+        const std::wstring Shown = TooltipText(Tooltip, Form, FormControl(Form, Tip.Id));
         EXPECT_EQ(Shown, Utf16(Tr(Tip.Text)));
         EXPECT_TRUE(Latin(Shown)) << Utf8(Shown);
     }
-    EXPECT_EQ(TooltipText(Tooltip, Form, GetDlgItem(Form, BitBtn1)), L"Read (Ctrl+O)");
-    EXPECT_EQ(TooltipText(Tooltip, Form, GetDlgItem(Form, Label3)), L"Click to sort");
+    EXPECT_EQ(TooltipText(Tooltip, Form, FormControl(Form, BitBtn1)), L"Read (Ctrl+O)");
+    EXPECT_EQ(TooltipText(Tooltip, Form, FormControl(Form, Label3)), L"Click to sort");
 }
 
 struct TSpoken {
@@ -229,7 +230,7 @@ void ExpectCaptionsFit(HWND Form, UINT Dpi)
     };
     std::vector<TShown> Shown;
     for (const TDesignControl& Design : DesignControls()) {
-        HWND Control = GetDlgItem(Form, Design.Id);
+        HWND Control = FormControl(Form, Design.Id);
         const bool Captioned = *Design.Caption != '\0';
         if (Captioned) {
             const std::wstring English = TextOf(Control);

@@ -1,3 +1,4 @@
+#include "HeadingStrip.h"
 #include "Layout.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,30 @@ TEST(LayoutTest, TheListGrowsTheControlsBelowAndInTheCornerFollowTheirEdges)
     // At 150 %: the design scaled, then the same room gained.
     ExpectPlace(ListBox1, {1199 + 100, 612 + 50}, 144, Rect(0, 36, 1190 + 100, 330 + 50));
     ExpectPlace(BitBtn3, {1199 + 100, 612 + 50}, 144, Rect(1080 + 100, 432 + 50, 98, 50));
+}
+
+// The strip moves the headings after the sort number and the order's mark
+// as one: it must hold each of them, and the mark beside every key, whole,
+// or the strip would cut them off; and leave the status and sort number's
+// headings, which move on their own, beside it.
+TEST(LayoutTest, TheHeadingStripHoldsTheHeadingsAfterTheSortNumberAndEveryPlaceOfTheMark)
+{
+    const RECT Strip = HeadingStripDesign();
+    const auto Holds = [&](const RECT& Inner) {
+        RECT Common;
+        return IntersectRect(&Common, &Strip, &Inner) && EqualRect(&Common, &Inner);
+    };
+    for (const int Id : ListHeadings) {
+        const TDesignControl& Heading = DesignOf(Id);
+        const RECT Place = Rect(Heading.X, Heading.Y, Heading.Width, Heading.Height);
+        EXPECT_EQ(OnHeadingStrip(Id), Id != Label1 && Id != Label2) << Id;
+        if (OnHeadingStrip(Id)) EXPECT_TRUE(Holds(Place)) << Id;
+        else EXPECT_LE(Place.right, Strip.left) << Id;
+    }
+    const TDesignControl& Mark = DesignOf(SortMark);
+    EXPECT_TRUE(OnHeadingStrip(SortMark));
+    for (int Key = 0; Key < KeyCount; ++Key)
+        EXPECT_TRUE(Holds(Rect(MarkDesignLeft(Key), Mark.Y, Mark.Width, Mark.Height))) << "mark of key " << Key;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 //
 // With QUENTEB_PAINT_PICTURES set to a folder, each window compared is
 // saved there as a BMP (scripts/screenshot-windows.sh makes PNGs of them).
+#include "FormControl.h"
 #include "FullListing.h"
 #include "MainWindow.h"
 #include "PendingMessages.h"
@@ -108,7 +109,7 @@ void ExpectSameRegions(HWND Window, const TPicture& Seen, const TPicture& Fresh)
     ASSERT_EQ(Seen.Width, Fresh.Width);
     ASSERT_EQ(Seen.Height, Fresh.Height);
     for (const TDesignControl& Design : DesignControls()) {
-        HWND Control = GetDlgItem(Window, Design.Id);
+        HWND Control = FormControl(Window, Design.Id);
         if (!IsWindowVisible(Control)) continue;
         EXPECT_EQ(DifferingPixels(Seen, Fresh, PlaceIn(Window, Control)), 0)
             << "control " << Design.Id;
@@ -214,28 +215,72 @@ TEST(PaintTest, GrownShrunkMaximisedRestoredAndAfterADpiChangeAsAFreshWindow)
                   });
 }
 
-// Every key, chosen by its heading and then turned round by a second
-// click: the mark and the heading it leaves are painted at once, as the
-// whole window painted afresh shows them.
+// How many pixels of Control show Colour (0xRRGGBB).
+int PixelsOf(HWND Window, HWND Control, std::uint32_t Colour)
+{
+    const TPicture Picture = Shown(Window);
+    const RECT Place = PlaceIn(Window, Control);
+    int Count = 0;
+    for (LONG Y = Place.top; Y < Place.bottom; ++Y)
+        for (LONG X = Place.left; X < Place.right; ++X) Count += (Picture.At(X, Y) & 0xFFFFFF) == Colour;
+    return Count;
+}
+
+// Every key, chosen by a click on its heading and then turned round by a
+// second: the mark and the heading it leaves are painted at once, as the
+// whole window painted afresh shows them. The headings of No, Byte and
+// Ref take the order's colour, red descending and green ascending; the
+// heading left, and the others, none.
 TEST(PaintTest, TheMarkFollowsEveryChangeOfOrderAtOnce)
+{
+    constexpr std::uint32_t Red = 0xFF0000, Green = 0x008000;
+    auto Window = NewWindow();
+    HWND Form = Window->Handle();
+    ShowWindow(Form, SW_SHOWNORMAL);
+    Settle();
+    HWND Before = nullptr;
+    for (const int Heading : KeyHeadings) {
+        HWND Label = FormControl(Form, Heading);
+        const bool Coloured = Heading == Label3 || Heading == Label6 || Heading == Label7;
+        for (int Click = 0; Click < 2; ++Click) {
+            SCOPED_TRACE(testing::Message() << "heading " << Heading << ", click " << Click + 1);
+            SendMessageW(Label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+            SendMessageW(Label, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+            ExpectAsRepainted(Form);
+            const bool Descending = SendMessageW(FormControl(Form, RadioGroup2Item), BM_GETCHECK, 0, 0) == BST_CHECKED;
+            EXPECT_EQ(PixelsOf(Form, Label, Descending ? Red : Green) > 0, Coloured);
+            EXPECT_EQ(PixelsOf(Form, Label, Descending ? Green : Red), 0);
+        }
+        if (Before) {
+            EXPECT_EQ(PixelsOf(Form, Before, Red) + PixelsOf(Form, Before, Green), 0);
+        }
+        Before = Label;
+    }
+    // The other direction chosen, then Sort.
+    for (const int Order : {RadioGroup2Item + 0, RadioGroup2Item + 1}) {
+        SCOPED_TRACE(testing::Message() << "order " << Order << " and Sort");
+        SendMessageW(FormControl(Form, Order), BM_CLICK, 0, 0);
+        SendMessageW(Form, WM_COMMAND, MAKEWPARAM(BitBtn3, BN_CLICKED), reinterpret_cast<LPARAM>(FormControl(Form, BitBtn3)));
+        ExpectAsRepainted(Form);
+    }
+}
+
+// Over a key's heading the cursor is a hand, as over a link; over the
+// other headings the arrow. The headings after the sort number stand on a
+// strip of their own, which asks the window as they do.
+TEST(PaintTest, TheKeyHeadingsShowAHand)
 {
     auto Window = NewWindow();
     HWND Form = Window->Handle();
     ShowWindow(Form, SW_SHOWNORMAL);
     Settle();
-    for (const int Heading : KeyHeadings)
-        for (int Click = 0; Click < 2; ++Click) {
-            SCOPED_TRACE(testing::Message() << "heading " << Heading << ", click " << Click + 1);
-            SendMessageW(Form, WM_COMMAND, MAKEWPARAM(Heading, STN_CLICKED),
-                         reinterpret_cast<LPARAM>(GetDlgItem(Form, Heading)));
-            ExpectAsRepainted(Form);
-        }
-    // The other direction chosen, then Sort.
-    for (const int Order : {RadioGroup2Item + 0, RadioGroup2Item + 1}) {
-        SCOPED_TRACE(testing::Message() << "order " << Order << " and Sort");
-        SendMessageW(GetDlgItem(Form, Order), BM_CLICK, 0, 0);
-        SendMessageW(Form, WM_COMMAND, MAKEWPARAM(BitBtn3, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(Form, BitBtn3)));
-        ExpectAsRepainted(Form);
+    const HCURSOR Hand = LoadCursorW(nullptr, IDC_HAND), Arrow = LoadCursorW(nullptr, IDC_ARROW);
+    for (const int Heading : ListHeadings) {
+        SCOPED_TRACE(testing::Message() << "heading " << Heading);
+        HWND Label = FormControl(Form, Heading);
+        SetCursor(nullptr);
+        SendMessageW(Label, WM_SETCURSOR, reinterpret_cast<WPARAM>(Label), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(GetCursor(), KeyOfHeading(Heading) >= 0 ? Hand : Arrow);
     }
 }
 
@@ -252,8 +297,8 @@ TEST(PaintTest, AFullLibrarySearchedClearedAndScrolledSidewaysAsPaintedAfresh)
     TMainWindow Window;
     Window.Logic().ReadFiles({Listing.Path.string()});
     HWND Form = Window.Handle();
-    HWND List = GetDlgItem(Form, ListBox1);
-    HWND Search = GetDlgItem(Form, Edit1);
+    HWND List = FormControl(Form, ListBox1);
+    HWND Search = FormControl(Form, Edit1);
     ShowWindow(Form, SW_SHOWNORMAL);
     Settle();
     const auto SearchFor = [Search](const wchar_t* Text) { return [=] { SetWindowTextW(Search, Text); }; };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Form.h"
+#include "FormControl.h"
 
 #include <windows.h>
 
@@ -30,7 +30,7 @@ public:
     TWindowDriver& operator=(const TWindowDriver&) = delete;
 
     HWND Window() const { return Form; }
-    HWND Control(int Id) const { return GetDlgItem(Form, Id); }
+    HWND Control(int Id) const { return FormControl(Form, Id); }
     std::wstring Text(int Id) const { return Caption(Control(Id)); }
     static std::wstring Caption(HWND Window);
     bool Enabled(int Id) const { return IsWindowEnabled(Control(Id)); }
