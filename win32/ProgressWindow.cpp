@@ -1,5 +1,6 @@
 #include "ProgressWindow.h"
 
+#include "Layout.h"
 #include "WideTr.h"
 #include "WindowTexts.h"
 #include "platform/ScopedHandle.h"
@@ -17,6 +18,12 @@ const wchar_t ClassName[] = L"TProgressForm";
 constexpr int TextId = 1;
 // The text is refreshed at least this often, in milliseconds.
 constexpr DWORD RefreshEvery = 50;
+// The client area and the controls in it, at 96 dpi.
+constexpr SIZE DesignClient{472, 84};
+constexpr RECT DesignText{12, 12, 460, 32};
+constexpr RECT DesignCancel{372, 44, 462, 72};
+constexpr DWORD Style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD ExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
 LRESULT CALLBACK ProgressProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
 {
@@ -60,29 +67,38 @@ void PumpMessages(HWND Window)
     }
 }
 
+// A child of Window at Place, drawn up at 96 dpi, in Font.
+HWND CreateChild(HWND Window, const wchar_t* Class, const std::wstring& Text, DWORD ChildStyle, const RECT& Place,
+                 int Id, UINT Dpi, HFONT Font)
+{
+    HWND Child = CreateWindowExW(0, Class, Text.c_str(), WS_CHILD | WS_VISIBLE | ChildStyle, Scaled(Place.left, Dpi),
+                                 Scaled(Place.top, Dpi), Scaled(Place.right, Dpi) - Scaled(Place.left, Dpi),
+                                 Scaled(Place.bottom, Dpi) - Scaled(Place.top, Dpi), Window,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)), GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+    return Child;
+}
+
 } // namespace
 
-void WatchInWindow(HWND Owner, HFONT Font, TProgressWatch& Work)
+void WatchInWindow(HWND Owner, HFONT Font, UINT Dpi, TProgressWatch& Work)
 {
     HINSTANCE Instance = GetModuleHandleW(nullptr);
     RegisterProgressClass(Instance);
     RECT Over;
     GetWindowRect(Owner, &Over);
-    const int Width = 480, Height = 120;
+    RECT Outer{0, 0, Scaled(DesignClient.cx, Dpi), Scaled(DesignClient.cy, Dpi)};
+    AdjustWindowRectEx(&Outer, Style, FALSE, ExStyle);
+    const int Width = Outer.right - Outer.left, Height = Outer.bottom - Outer.top;
     using TWindow = TScopedHandle<HWND, ::DestroyWindow>;
-    const TWindow Window(CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, ClassName,
-                                         WideTr(CheckCaptionText).c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
+    const TWindow Window(CreateWindowExW(ExStyle, ClassName, WideTr(CheckCaptionText).c_str(), Style,
                                          (Over.left + Over.right - Width) / 2, (Over.top + Over.bottom - Height) / 2,
                                          Width, Height, Owner, nullptr, Instance, &Work));
     if (Window) {
-        HWND Text = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS,
-                                    12, 12, Width - 30, 20, Window.Get(),
-                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(TextId)), Instance, nullptr);
-        HWND Cancel = CreateWindowExW(0, WC_BUTTONW, WideTr(CancelText).c_str(),
-                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, Width - 110, 44, 90, 28,
-                                      Window.Get(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDCANCEL)), Instance,
-                                      nullptr);
-        for (HWND Control : {Text, Cancel}) SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+        CreateChild(Window.Get(), WC_STATICW, L"", SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, DesignText, TextId, Dpi,
+                    Font);
+        HWND Cancel = CreateChild(Window.Get(), WC_BUTTONW, WideTr(CancelText), WS_TABSTOP | BS_DEFPUSHBUTTON,
+                                  DesignCancel, IDCANCEL, Dpi, Font);
         ShowWindow(Window.Get(), SW_SHOW);
         SetFocus(Cancel);
     }

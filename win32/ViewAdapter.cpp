@@ -171,7 +171,7 @@ TSaveChoice TMainWindow::SaveFile(const std::string& Caption) { return ChooseFil
 
 std::string TMainWindow::ChooseFolder() { return quenteb::ChooseFolder(Window); }
 
-void TMainWindow::WatchProgress(TProgressWatch& Work) { WatchInWindow(Window, Fonts->Of(TDesignFont::Window), Work); }
+void TMainWindow::WatchProgress(TProgressWatch& Work) { WatchInWindow(Window, Fonts->Of(TDesignFont::Window), Dpi, Work); }
 
 // Explorer on the folder; "explore" opens a folder and nothing else.
 void TMainWindow::OpenFolder(const std::string& Path)

@@ -148,33 +148,73 @@ TEST(LanguageTest, TheListsMenuSpeaksTheLanguage)
     }
 }
 
-// A check that is done as soon as its progress box has been seen.
+// The width and height Text takes in Control's font.
+SIZE ExtentIn(HWND Control, const std::wstring& Text)
+{
+    const TWindowDc Context(Control);
+    const TSelection Font(Context.Get(), reinterpret_cast<HGDIOBJ>(SendMessageW(Control, WM_GETFONT, 0, 0)));
+    SIZE Extent{};
+    GetTextExtentPoint32W(Context.Get(), Text.c_str(), static_cast<int>(Text.size()), &Extent);
+    return Extent;
+}
+
+int ExtentOf(HWND Control, const std::wstring& Text) { return ExtentIn(Control, Text).cx; }
+
+SIZE ClientSize(HWND Control)
+{
+    RECT Client;
+    GetClientRect(Control, &Client);
+    return {Client.right, Client.bottom};
+}
+
+// A check that is done as soon as its progress box has been seen: its
+// caption, its button's, and the room its text and button give a line.
 class TSeenOnce final : public TProgressWatch {
 public:
     std::string Text() const override { return {}; }
     bool Done() const override
     {
         if (HWND Box = FindWindowW(L"TProgressForm", nullptr)) {
+            HWND Progress = GetDlgItem(Box, 1), Cancel = GetDlgItem(Box, IDCANCEL);
             Caption = TextOf(Box);
-            Button = TextOf(GetDlgItem(Box, IDCANCEL));
+            Button = TextOf(Cancel);
+            // A line of the progress as "n ﾌｧｲﾙ" shows it, and the button's caption.
+            Line = ExtentIn(Progress, L"12345 ﾌｧｲﾙ");
+            TextRoom = ClientSize(Progress);
+            ButtonText = ExtentIn(Cancel, Button);
+            ButtonRoom = ClientSize(Cancel);
         }
         return true;
     }
     void Cancel() override {}
 
     mutable std::wstring Caption, Button;
+    mutable SIZE Line{}, TextRoom{}, ButtonText{}, ButtonRoom{};
 };
 
-TEST(LanguageTest, TheProgressBoxSpeaksTheLanguage)
+// In each language, and at 96 and 192 dpi: the box's room grows with its
+// font, its text and its button's caption whole inside their controls.
+TEST(LanguageTest, TheProgressBoxSpeaksTheLanguageAndFitsItsText)
 {
-    for (const TSpoken& Case : Spoken) {
-        const TSpeaking Language(Case.Language);
-        TMainWindow Window;
-        TSeenOnce Work;
-        Window.WatchProgress(Work);
-        EXPECT_EQ(Work.Caption, Case.Progress);
-        EXPECT_EQ(Work.Button, Case.Cancel);
-    }
+    for (const TSpoken& Case : Spoken)
+        for (const UINT Dpi : {96u, 192u}) {
+            SCOPED_TRACE(testing::Message() << Utf8(Case.Cancel) << " at " << Dpi << " dpi");
+            const TSpeaking Language(Case.Language);
+            TMainWindow Window;
+            RECT Outer;
+            GetWindowRect(Window.Handle(), &Outer);
+            SendMessageW(Window.Handle(), WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(&Outer));
+            TSeenOnce Work;
+            Window.WatchProgress(Work);
+            EXPECT_EQ(Work.Caption, Case.Progress);
+            EXPECT_EQ(Work.Button, Case.Cancel);
+            EXPECT_LE(Work.Line.cx, Work.TextRoom.cx);
+            EXPECT_LE(Work.Line.cy, Work.TextRoom.cy);
+            // Inside the button's edges, a pixel clear of each.
+            const int Edges = 2 * (GetSystemMetrics(SM_CXEDGE) + 1);
+            EXPECT_LE(Work.ButtonText.cx, Work.ButtonRoom.cx - Edges);
+            EXPECT_LE(Work.ButtonText.cy, Work.ButtonRoom.cy - Edges);
+        }
 }
 
 // Where a control stands in the client area.
@@ -184,15 +224,6 @@ RECT PlaceIn(HWND Window, HWND Control)
     GetWindowRect(Control, &Place);
     MapWindowPoints(nullptr, Window, reinterpret_cast<POINT*>(&Place), 2);
     return Place;
-}
-
-int ExtentOf(HWND Control, const std::wstring& Text)
-{
-    const TWindowDc Context(Control);
-    const TSelection Font(Context.Get(), reinterpret_cast<HGDIOBJ>(SendMessageW(Control, WM_GETFONT, 0, 0)));
-    SIZE Extent{};
-    GetTextExtentPoint32W(Context.Get(), Text.c_str(), static_cast<int>(Text.size()), &Extent);
-    return Extent.cx;
 }
 
 // The room a control's caption has across it at Dpi: a label's whole
