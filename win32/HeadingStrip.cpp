@@ -2,6 +2,7 @@
 
 #include "HeadingMark.h"
 #include "LastError.h"
+#include "WindowClass.h"
 
 #include <algorithm>
 #include <iterator>
@@ -21,18 +22,6 @@ LRESULT CALLBACK StripProc(HWND Strip, UINT Message, WPARAM WParam, LPARAM LPara
     return DefWindowProcW(Strip, Message, WParam, LParam);
 }
 
-void RegisterStripClass(HINSTANCE Instance)
-{
-    WNDCLASSEXW Class{};
-    Class.cbSize = sizeof Class;
-    Class.lpfnWndProc = StripProc;
-    Class.hInstance = Instance;
-    Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    Class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    Class.lpszClassName = ClassName;
-    if (!RegisterClassExW(&Class) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) ThrowLastError("RegisterClassExW");
-}
-
 RECT DesignRect(const TDesignControl& Control)
 {
     return {Control.X, Control.Y, Control.X + Control.Width, Control.Y + Control.Height};
@@ -43,7 +32,7 @@ RECT DesignRect(const TDesignControl& Control)
 HWND CreateHeadingStrip(HWND Window)
 {
     HINSTANCE Instance = GetModuleHandleW(nullptr);
-    RegisterStripClass(Instance);
+    if (!RegisterWindowClass(ClassName, StripProc)) ThrowLastError("RegisterClassExW");
     HWND Strip = CreateWindowExW(0, ClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
                                  0, 0, Window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(HeadingStripId)), Instance,
                                  nullptr);

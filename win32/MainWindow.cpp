@@ -5,6 +5,7 @@
 #include "LastError.h"
 #include "Layout.h"
 #include "WideTr.h"
+#include "WindowClass.h"
 
 #include <commctrl.h>
 
@@ -32,22 +33,6 @@ TAcceleratorHandle CreateShortcuts()
     return Table;
 }
 
-void RegisterFormClass(HINSTANCE Instance, WNDPROC Procedure)
-{
-    WNDCLASSEXW Class{};
-    Class.cbSize = sizeof Class;
-    // A change of size repaints the whole client area.
-    Class.style = CS_HREDRAW | CS_VREDRAW;
-    Class.lpfnWndProc = Procedure;
-    Class.hInstance = Instance;
-    Class.hIcon = LoadIconW(Instance, MAKEINTRESOURCEW(1));
-    Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    Class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    Class.lpszClassName = ClassName;
-    // Made once for every window of the process.
-    if (!RegisterClassExW(&Class) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) ThrowLastError("RegisterClassExW");
-}
-
 } // namespace
 
 TMainWindow::TMainWindow()
@@ -55,7 +40,9 @@ TMainWindow::TMainWindow()
       GreenBrush(HeadingBrush(THeadingColour::Green))
 {
     HINSTANCE Instance = GetModuleHandleW(nullptr);
-    RegisterFormClass(Instance, WindowProc);
+    // A change of size repaints the whole client area.
+    if (!RegisterWindowClass(ClassName, WindowProc, CS_HREDRAW | CS_VREDRAW, LoadIconW(Instance, MAKEINTRESOURCEW(1))))
+        ThrowLastError("RegisterClassExW");
     // The window paints around its controls, never over them; the groups'
     // frames are transparent to it (FormDesign.inc), so it paints their inside.
     if (!CreateWindowExW(WS_EX_ACCEPTFILES | WS_EX_CONTROLPARENT, ClassName, Caption,

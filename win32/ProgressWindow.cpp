@@ -2,6 +2,7 @@
 
 #include "Layout.h"
 #include "WideTr.h"
+#include "WindowClass.h"
 #include "WindowTexts.h"
 #include "platform/ScopedHandle.h"
 #include "platform/Utf16.h"
@@ -38,19 +39,6 @@ LRESULT CALLBACK ProgressProc(HWND Window, UINT Message, WPARAM WParam, LPARAM L
     return DefWindowProcW(Window, Message, WParam, LParam);
 }
 
-void RegisterProgressClass(HINSTANCE Instance)
-{
-    WNDCLASSEXW Class{};
-    Class.cbSize = sizeof Class;
-    Class.lpfnWndProc = ProgressProc;
-    Class.hInstance = Instance;
-    Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    Class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    Class.lpszClassName = ClassName;
-    // Registered once per process; a second registration fails harmlessly.
-    RegisterClassExW(&Class);
-}
-
 // Takes what waits in the queue; a quit asked meanwhile is kept for the
 // main loop.
 void PumpMessages(HWND Window)
@@ -84,7 +72,8 @@ HWND CreateChild(HWND Window, const wchar_t* Class, const std::wstring& Text, DW
 void WatchInWindow(HWND Owner, HFONT Font, UINT Dpi, TProgressWatch& Work)
 {
     HINSTANCE Instance = GetModuleHandleW(nullptr);
-    RegisterProgressClass(Instance);
+    // Without its class the work goes on with no box to show it.
+    RegisterWindowClass(ClassName, ProgressProc);
     RECT Over;
     GetWindowRect(Owner, &Over);
     RECT Outer{0, 0, Scaled(DesignClient.cx, Dpi), Scaled(DesignClient.cy, Dpi)};
